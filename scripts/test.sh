@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up, builds everything and runs every test.
+#   BUILD_DIR   build folder (default: build)
+#   CMAKE_ARGS  extra arguments for the configure step (CI passes -DVANTRELL_WERROR=ON, sanitizers)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+build=${BUILD_DIR:-build}
+# shellcheck disable=SC2086
+cmake -S . -B "$build" -G Ninja ${CMAKE_ARGS:-}
+cmake --build "$build"
+ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
