@@ -1,0 +1,68 @@
+#pragma once
+// The five best final scores with their players' names, and the file scores.dat
+// that keeps them from one run to the next. No window code: the name window and
+// the table window are built on top of this.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QChar>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace vantrell {
+
+struct HighScoreEntry {
+  QString Name;
+  std::int16_t Score = 0;
+  bool operator==(const HighScoreEntry&) const = default;
+};
+
+// Ascending by score: index 0 holds the lowest. Among equal scores the entry
+// entered later stands lower.
+using HighScoreTable = std::array<HighScoreEntry, 5>;
+
+inline constexpr int MaxNameLength = 10;                // what the name box holds
+inline constexpr const char* ScoresFileName = "scores.dat";
+// Only this much of a file is read, so a huge or endless file cannot stall start-up.
+inline constexpr qsizetype MaxFileBytes = 64 * 1024;
+
+HighScoreTable DefaultHighScores();  // "Quillane" five times, 60, 70, 80, 90, 100
+
+// Reads the file's items (name 0, score 0, ... score 4) over `table`. An item that
+// is missing, or a score that is not a whole number in 16 bits, leaves its field as
+// it was. Characters are Latin-1, one byte each. The result is always in ascending
+// order: a file out of order is sorted by score, keeping file order among equals.
+void ReadHighScores(QByteArrayView bytes, HighScoreTable& table);
+
+// The exact bytes of the file: per entry a name line, then a score line (sign
+// place, digits, one blank), each ending in CR LF. A name that would not read back
+// as held (a comma inside, a blank at either end, a leading double quote) is
+// written between double quotes.
+QByteArray FormatHighScores(const HighScoreTable& table);
+
+// The defaults, then whatever of the file at `path` can be read over them. Only a
+// regular file is read; anything else leaves the defaults, silently.
+void LoadHighScores(HighScoreTable& table, const QString& path = QString::fromLatin1(ScoresFileName));
+
+// Replaces the file at `path` in one step: on any failure the previous file stays
+// as it was. True when the new file is in place. The player is never told.
+bool SaveHighScores(const HighScoreTable& table, const QString& path = QString::fromLatin1(ScoresFileName));
+
+// The highest index whose score is below `score`, or -1 when it does not enter.
+int HighScoreSlot(const HighScoreTable& table, std::int16_t score);
+
+// The table step at a game's end: find the slot, move the lower entries down
+// one place, ask the name (only when the score enters) and store it with the
+// score. askName is called at most once. Characters the name box would refuse are
+// dropped from the answer, and it is cut to MaxNameLength. True when it entered.
+bool RecordHighScore(HighScoreTable& table, std::int16_t score,
+                     const std::function<QString()>& askName);
+
+// What the name box may take: a printable Latin-1 character other than the
+// double quote (which no quoting could protect in the file).
+bool IsNameCharAllowed(QChar c);
+
+}  // namespace vantrell

@@ -1,0 +1,347 @@
+#include "scores/highscores.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vantrell {
+
+void PrintTo(const HighScoreEntry& e, std::ostream* os) {
+  *os << '{' << '"' << e.Name.toStdString() << "\", " << e.Score << '}';
+}
+
+namespace {
+
+using namespace std::string_literals;
+
+// The default table as the file holds it, byte for byte: 5 x 10 + 4 x 6 + 7 = 81.
+const QByteArray kDefaultFile =
+    "Quillane\r\n 60 \r\n"
+    "Quillane\r\n 70 \r\n"
+    "Quillane\r\n 80 \r\n"
+    "Quillane\r\n 90 \r\n"
+    "Quillane\r\n 100 \r\n";
+
+const QString Q = QStringLiteral("Quillane");
+
+HighScoreTable table(std::initializer_list<HighScoreEntry> entries) {
+  HighScoreTable t;
+  std::copy(entries.begin(), entries.end(), t.begin());
+  return t;
+}
+
+QByteArray readAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+// ---- The table step at a game's end -------------------------------------------
+
+TEST(RecordHighScore, EntersBelowEqualScoresAndAsksOnlyWhenItEnters) {
+  // The default scores, with names that show where each entry went.
+  const HighScoreTable start = table({{"A", 60}, {"B", 70}, {"C", 80}, {"D", 90}, {"E", 100}});
+  struct Case {
+    std::int16_t score;
+    int slot;
+    HighScoreTable expected;
+  };
+  const Case cases[] = {
+      {60, -1, start},  // equal to the lowest is not enough
+      {-5, -1, start},
+      {61, 0, table({{"New", 61}, {"B", 70}, {"C", 80}, {"D", 90}, {"E", 100}})},
+      {80, 1, table({{"B", 70}, {"New", 80}, {"C", 80}, {"D", 90}, {"E", 100}})},
+      {100, 3, table({{"B", 70}, {"C", 80}, {"D", 90}, {"New", 100}, {"E", 100}})},
+      {121, 4, table({{"B", 70}, {"C", 80}, {"D", 90}, {"E", 100}, {"New", 121}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.score);
+    EXPECT_EQ(HighScoreSlot(start, c.score), c.slot);
+    HighScoreTable t = start;
+    int asked = 0;
+    const bool entered = RecordHighScore(t, c.score, [&] {
+      ++asked;
+      return QStringLiteral("New");
+    });
+    EXPECT_EQ(entered, c.slot >= 0);
+    EXPECT_EQ(asked, c.slot >= 0 ? 1 : 0);
+    EXPECT_EQ(t, c.expected);
+  }
+}
+
+TEST(RecordHighScore, StoresTheNameAsTheNameBoxWouldHaveTakenIt) {
+  struct Case {
+    QString typed, stored;
+  };
+  const Case cases[] = {
+      {"", ""},
+      {"Ten chars!", "Ten chars!"},
+      // Quote, tab and a letter outside Latin-1 dropped; then cut to ten.
+      {QStringLiteral("\"Zoë\tO'Neil, Jr.\u0141"), QStringLiteral("ZoëO'Neil,")},
+  };
+  for (const Case& c : cases) {
+    HighScoreTable t = DefaultHighScores();
+    ASSERT_TRUE(RecordHighScore(t, 121, [&] { return c.typed; }));
+    EXPECT_EQ(t[4].Name, c.stored);
+    EXPECT_EQ(t[4].Score, 121);
+  }
+}
+
+TEST(NameBox, TakesPrintableLatin1ExceptTheDoubleQuote) {
+  const std::pair<char16_t, bool> cases[] = {
+      {u'A', true},       {u' ', true},       {u',', true},       {u'\'', true},
+      {u'~', true},       {u'\u00EB', true},  {u'\u00FF', true},  {u'\u00A0', true},
+      {u'"', false},      {u'\r', false},     {u'\n', false},     {u'\t', false},
+      {u'\0', false},     {u'\x7F', false},   {u'\u0085', false}, {u'\u0141', false},
+      {u'\u20AC', false},
+  };
+  for (auto [c, allowed] : cases) {
+    EXPECT_EQ(IsNameCharAllowed(QChar(c)), allowed) << "U+" << std::hex << int(c);
+  }
+}
+
+// ---- The file's bytes ------------------------------------------------------------
+
+TEST(ScoresFile, DefaultTableIsExactlyTheKnown81Bytes) {
+  ASSERT_EQ(kDefaultFile.size(), 81);
+  EXPECT_EQ(FormatHighScores(DefaultHighScores()), kDefaultFile);
+
+  HighScoreTable t = table({{"x", 1}, {"x", 2}, {"x", 3}, {"x", 4}, {"x", 5}});
+  ReadHighScores(kDefaultFile, t);
+  EXPECT_EQ(t, DefaultHighScores());
+}
+
+TEST(ScoresFile, WritesSignPlaceLatin1AndQuotesOnlyNamesThatNeedThem) {
+  const HighScoreTable t = table({{"", -32768},
+                                  {QStringLiteral("Zoë"), -5},
+                                  {"Smith, J", 0},
+                                  {" Al ", 7},
+                                  {"O'Neil", 32767}});
+  const QByteArray expected =
+      "\r\n-32768 \r\n"
+      "Zo\xEB\r\n-5 \r\n"
+      "\"Smith, J\"\r\n 0 \r\n"
+      "\" Al \"\r\n 7 \r\n"
+      "O'Neil\r\n 32767 \r\n";
+  EXPECT_EQ(FormatHighScores(t), expected);
+}
+
+TEST(ScoresFile, NamesComeBackAsHeldThroughTheFile) {
+  const QString names[] = {
+      "",       "Zoë",       "Smith, J", ",",
+      " lead",  "trail ",    "   ",      "O'Neil",
+      "Ten chars!", QStringLiteral("\u00C0\u00FF\u00C6"),
+      "a name from a file, much longer than ten",
+  };
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("scores.dat");
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    HighScoreTable written = DefaultHighScores();
+    written[2].Name = name;
+    written[4].Name = name;
+    ASSERT_TRUE(SaveHighScores(written, path));
+    HighScoreTable loaded;
+    LoadHighScores(loaded, path);
+    EXPECT_EQ(loaded, written);
+  }
+}
+
+TEST(ScoresFile, SixLinesFillTheFirstThreeEntries) {
+  HighScoreTable t = DefaultHighScores();
+  ReadHighScores("Ann\r\n 5 \r\nBob\r\n 10 \r\nCy\r\n 15 \r\n", t);
+  EXPECT_EQ(t, table({{"Ann", 5}, {"Bob", 10}, {"Cy", 15}, {Q, 90}, {Q, 100}}));
+}
+
+TEST(ScoresFile, QuotedNamesAndBareDigitsReadLikeTheWrittenForm) {
+  const HighScoreTable expected =
+      table({{"Ann", 5}, {"Bob", 10}, {"Cy", 15}, {"Di", 20}, {"Ed", 25}});
+  HighScoreTable quoted = DefaultHighScores();
+  ReadHighScores("\"Ann\"\r\n5\r\n\"Bob\"\r\n10\r\n\"Cy\"\r\n15\r\n\"Di\"\r\n20\r\n\"Ed\"\r\n25\r\n",
+                 quoted);
+  HighScoreTable written = DefaultHighScores();
+  ReadHighScores("Ann\r\n 5 \r\nBob\r\n 10 \r\nCy\r\n 15 \r\nDi\r\n 20 \r\nEd\r\n 25 \r\n", written);
+  EXPECT_EQ(quoted, expected);
+  EXPECT_EQ(written, expected);
+}
+
+// Files the game did not write: what can be read is taken, the rest keeps its
+// default, and the table comes out in ascending order.
+TEST(ScoresFile, ForeignFilesReadWhatTheyCanAndKeepTheOrder) {
+  struct Case {
+    const char* what;
+    std::string bytes;
+    HighScoreTable expected;
+  };
+  const HighScoreTable annBob = table({{"Ann", 65}, {"Bob", 75}, {Q, 80}, {Q, 90}, {Q, 100}});
+  const HighScoreTable namesOnly = table({{"Ann", 60}, {"Bob", 70}, {Q, 80}, {Q, 90}, {Q, 100}});
+  const Case cases[] = {
+      {"empty file", "", DefaultHighScores()},
+      {"LF line ends", "Ann\n 65 \nBob\n 75 \n", annBob},
+      {"lone CR line ends", "Ann\r 65 \rBob\r 75 \r", annBob},
+      {"mixed line ends", "Ann\r\n 65 \nBob\r 75 \r\n", annBob},
+      {"last line without its line end", "Ann\r\n 65 \r\nBob\r\n 75", annBob},
+      {"letters for scores", "Ann\r\nsixty\r\nBob\r\n 7 5 \r\n", namesOnly},
+      {"digits then junk", "Ann\r\n 65x \r\nBob\r\n 75.0 \r\n", namesOnly},
+      {"empty score lines", "Ann\r\n\r\nBob\r\n   \r\n", namesOnly},
+      {"a sign without digits", "Ann\r\n-\r\nBob\r\n- 5\r\n", namesOnly},
+      {"scores beyond 16 bits",
+       "Ann\r\n 32768 \r\nBob\r\n-32769\r\nCy\r\n 99999999999999999999 \r\n",
+       table({{"Ann", 60}, {"Bob", 70}, {"Cy", 80}, {Q, 90}, {Q, 100}})},
+      {"16-bit limits, a plus sign, leading zeros",
+       "Ann\r\n-32768 \r\nBob\r\n+75\r\nCy\r\n 0080 \r\nDi\r\n 32767 \r\n",
+       table({{"Ann", -32768}, {"Bob", 75}, {"Cy", 80}, {Q, 100}, {"Di", 32767}})},
+      {"out of order: sorted, equal scores in file order",
+       "Ann\r\n 95 \r\nBob\r\n 65 \r\nCy\r\n 90 \r\n",
+       table({{"Bob", 65}, {"Cy", 90}, {Q, 90}, {"Ann", 95}, {Q, 100}})},
+      {"NUL and high bytes in names", "A\0B\r\n 65 \r\n\xFF\xFE\r\n 75 \r\n"s,
+       table({{QString::fromLatin1("A\0B", 3), 65}, {QStringLiteral("\u00FF\u00FE"), 75}, {Q, 80},
+              {Q, 90}, {Q, 100}})},
+      {"binary junk", "\x01\x02\xFF,\x80"s,
+       table({{QString::fromLatin1("\x01\x02\xFF"), 60}, {Q, 70}, {Q, 80}, {Q, 90}, {Q, 100}})},
+      {"a comma in an unquoted name shifts what follows",
+       "Smith, J\r\n 65 \r\nBob\r\n 75 \r\n",
+       table({{"Smith", 60}, {"65", 70}, {"75", 80}, {Q, 90}, {Q, 100}})},
+      {"a quote never closed ends at the line end", "\"Ann\r\n 65 \r\nBob\r\n 75 \r\n", annBob},
+      {"text after a closing quote is dropped", "\"Ann\" and more\r\n 65 \r\n\"Bob\"x\r\n 75 \r\n",
+       annBob},
+      {"a blank name line is an empty name", "   \r\n 65 \r\n",
+       table({{"", 65}, {Q, 70}, {Q, 80}, {Q, 90}, {Q, 100}})},
+      {"blanks after the last item are no item", "Ann\r\n 65 \r\n   ",
+       table({{"Ann", 65}, {Q, 70}, {Q, 80}, {Q, 90}, {Q, 100}})},
+      {"more than ten lines", "A\r\n1\r\nB\r\n2\r\nC\r\n3\r\nD\r\n4\r\nE\r\n5\r\nF\r\n6\r\n",
+       table({{"A", 1}, {"B", 2}, {"C", 3}, {"D", 4}, {"E", 5}})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HighScoreTable t = DefaultHighScores();
+    ReadHighScores(QByteArray::fromStdString(c.bytes), t);
+    EXPECT_EQ(t, c.expected);
+  }
+}
+
+// ---- Loading ------------------------------------------------------------------
+
+TEST(LoadHighScores, AnythingButAReadableFileLeavesTheDefaults) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const HighScoreTable changed = table({{"x", 1}, {"x", 2}, {"x", 3}, {"x", 4}, {"x", 5}});
+
+  HighScoreTable t = changed;
+  LoadHighScores(t, dir.filePath("missing/scores.dat"));
+  EXPECT_EQ(t, DefaultHighScores()) << "no file";
+
+  ASSERT_TRUE(QDir(dir.path()).mkdir("scores.dat"));
+  t = changed;
+  LoadHighScores(t, dir.filePath("scores.dat"));
+  EXPECT_EQ(t, DefaultHighScores()) << "a directory";
+
+  // Reading a pipe with no writer would block for ever.
+  const QString fifo = dir.filePath("fifo");
+  ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  t = changed;
+  LoadHighScores(t, fifo);
+  EXPECT_EQ(t, DefaultHighScores()) << "a pipe";
+}
+
+TEST(LoadHighScores, ReadsOnlyTheFirst64KiB) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("scores.dat");
+  // A first name line longer than the limit: its score lies beyond it.
+  writeFile(path, QByteArray(70000, 'A') + "\r\n 5 \r\nBob\r\n 75 \r\n");
+  HighScoreTable t;
+  LoadHighScores(t, path);
+  EXPECT_EQ(t[0], (HighScoreEntry{QString(65536, u'A'), 60}));
+  EXPECT_EQ(t[1], (HighScoreEntry{Q, 70}));
+  EXPECT_EQ(t[4], (HighScoreEntry{Q, 100}));
+}
+
+// ---- Saving ---------------------------------------------------------------------
+
+TEST(SaveHighScores, ReplacesALongerFileExactly) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("scores.dat");
+  writeFile(path, QByteArray(500, 'x'));
+  EXPECT_TRUE(SaveHighScores(DefaultHighScores(), path));
+  EXPECT_EQ(readAll(path), kDefaultFile);
+}
+
+TEST(SaveHighScores, FailsWhereNoFileCanBeMade) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QDir(dir.path()).mkdir("scores.dat"));
+  EXPECT_FALSE(SaveHighScores(DefaultHighScores(), dir.filePath("scores.dat")));
+  EXPECT_TRUE(QFileInfo(dir.filePath("scores.dat")).isDir());
+
+  writeFile(dir.filePath("plain"), "not a folder");
+  EXPECT_FALSE(SaveHighScores(DefaultHighScores(), dir.filePath("plain/scores.dat")));
+  EXPECT_EQ(readAll(dir.filePath("plain")), "not a folder");
+}
+
+TEST(SaveHighScores, ReadOnlyFolderKeepsThePreviousFile) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not stop root";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("scores.dat");
+  writeFile(path, kDefaultFile);
+  ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0500), 0);
+  const bool saved = SaveHighScores(table({{"x", 1}, {"x", 2}, {"x", 3}, {"x", 4}, {"x", 5}}), path);
+  chmod(QFile::encodeName(dir.path()).constData(), 0700);
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(readAll(path), kDefaultFile);
+}
+
+// A file-size limit makes the write itself fail, even for root. With SIGXFSZ
+// ignored the write comes up short (limit 16) or fails outright (limit 0); with
+// the signal left alone, a write past the limit kills the process mid-save.
+void saveUnderFileSizeLimit(const QString& path, rlim_t limit, bool ignoreSignal) {
+  const rlimit noCore{0, 0};
+  setrlimit(RLIMIT_CORE, &noCore);
+  if (ignoreSignal) std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit size{limit, limit};
+  setrlimit(RLIMIT_FSIZE, &size);
+  const bool saved = SaveHighScores(DefaultHighScores(), path);
+  std::_Exit(saved ? 1 : 0);
+}
+
+TEST(SaveHighScores, AFailedOrKilledWriteKeepsThePreviousFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("scores.dat");
+  const QByteArray previous = "Ann\r\n 5 \r\n";
+  writeFile(path, previous);
+
+  EXPECT_EXIT(saveUnderFileSizeLimit(path, 16, true), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(readAll(path), previous) << "short write";
+
+  EXPECT_EXIT(saveUnderFileSizeLimit(path, 0, true), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(readAll(path), previous) << "failed write";
+
+  EXPECT_EXIT(saveUnderFileSizeLimit(path, 0, false), ::testing::KilledBySignal(SIGXFSZ), "");
+  EXPECT_EQ(readAll(path), previous) << "killed mid-save";
+
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"scores.dat"})
+      << "no half-written file left beside it";
+}
+
+}  // namespace
+}  // namespace vantrell
