@@ -1,0 +1,48 @@
+// Feeds arbitrary bytes to the scores file reader. Beyond not crashing, whatever
+// it reads must be a table the game can rely on: in order, names of bounded
+// length without line ends, and a table that the writer puts back in ten lines
+// that read to the very same table.
+
+#include "scores/highscores.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void require(bool ok, const char* what) {
+  if (!ok) {
+    std::fprintf(stderr, "broken: %s\n", what);
+    std::abort();
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace vantrell;
+  const QByteArrayView bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+
+  HighScoreTable table = DefaultHighScores();
+  ReadHighScores(bytes, table);
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const QString& name = table[i].Name;
+    require(name.size() <= MaxFileBytes, "a name longer than the part of the file read");
+    require(!name.contains(u'\r') && !name.contains(u'\n'), "a line end inside a name");
+    require(i == 0 || table[i - 1].Score <= table[i].Score, "the table is out of order");
+  }
+
+  const QByteArray file = FormatHighScores(table);
+  require(file.count('\n') == 10 && file.count('\r') == 10 && file.endsWith("\r\n"),
+          "the written file is not ten CR LF lines");
+  if (file.size() <= MaxFileBytes) {
+    // Start from values no file holds, so that an item lost on the way shows.
+    HighScoreTable again;
+    for (HighScoreEntry& e : again) e = {QStringLiteral("<never read>"), -32768};
+    ReadHighScores(file, again);
+    require(again == table, "written and read again, the table changed");
+  }
+  return 0;
+}
