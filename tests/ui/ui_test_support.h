@@ -1,0 +1,47 @@
+#pragma once
+// Helpers for driving the real windows: answering a modal window that a click
+// is about to open, and finding widgets by their design names.
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+namespace vantrell::ui_test {
+
+// Schedules `answer` to run on the next modal window that opens (polling, as
+// the window opens inside the call that the test makes next). The answer must
+// close the window. Gives up after `timeoutMs`.
+inline void answerNextModal(std::function<void(QWidget*)> answer, int timeoutMs = 5000,
+                            QWidget* notThis = nullptr) {
+  auto* timer = new QTimer;
+  auto started = std::make_shared<qint64>(0);
+  auto elapsed = std::make_shared<int>(0);
+  QObject::connect(timer, &QTimer::timeout, [timer, answer, elapsed, timeoutMs, notThis] {
+    *elapsed += 10;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != notThis && modal->isVisible()) {
+      timer->stop();
+      timer->deleteLater();
+      answer(modal);
+    } else if (*elapsed > timeoutMs) {
+      timer->stop();
+      timer->deleteLater();
+    }
+  });
+  timer->start(10);
+}
+
+template <typename T = QWidget>
+T* child(QWidget* parent, const QString& name) {
+  return parent->findChild<T*>(name);
+}
+
+// Clicks at a point of a window as the window system would: the click goes to
+// whatever widget lies uppermost there.
+inline void clickThrough(QWidget* window, QPoint pos) {
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+}  // namespace vantrell::ui_test

@@ -1,0 +1,17 @@
+#pragma once
+// The score report, frmScores: every scoring combination of a count on its own
+// grid line, the total and the Muggins points of the count.
+
+#include <cstdint>
+
+#include "game/scorer.h"
+
+class QWidget;
+
+namespace vantrell {
+
+// Shows the report modal to mainWindow and returns when OK is clicked.
+void ShowScoreReport(QWidget* mainWindow, const ScoreRows& rows, std::int16_t total, bool crib,
+                     std::int16_t claim);
+
+}  // namespace vantrell
