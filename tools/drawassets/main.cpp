@@ -3,7 +3,6 @@
 // ordinary build never runs this; the `drawassets` target does.
 
 #include <QDir>
-#include <QGuiApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
@@ -76,14 +75,12 @@ int run(const QString& folder) {
 }  // namespace
 }  // namespace vantrell
 
+// Painting on images and writing PNGs need no application object and no
+// screen; nothing here draws text, so no fonts are involved either.
 int main(int argc, char** argv) {
-  // Drawing needs no screen; default to the offscreen platform.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  const QStringList args = app.arguments();
-  if (args.size() != 2) {
+  if (argc != 2) {
     std::fprintf(stderr, "usage: vantrell-drawassets <assets folder>\n");
     return 2;
   }
-  return vantrell::run(args[1]);
+  return vantrell::run(QString::fromLocal8Bit(argv[1]));
 }
