@@ -1,7 +1,81 @@
 #include "ui/claimwindow.h"
 
-namespace vantrell {
+#include <QLabel>
+#include <QPushButton>
+#include <array>
 
-std::int16_t AskClaim(QWidget*, std::int16_t, std::int16_t) { return 0; }
+#include "ui/controls.h"
+#include "ui/placement.h"
+
+namespace vantrell {
+namespace {
+
+constexpr int ButtonCount = 30;
+constexpr int ButtonsPerRow = 6;
+
+ControlSpec questionSpec() {
+  ControlSpec spec;
+  spec.name = "lblPtCount";
+  spec.left = 240, spec.top = 120, spec.width = 2175, spec.height = 495;
+  spec.text = "How many points do you count?";
+  spec.points = 8.25;
+  spec.alignment = Qt::AlignCenter;
+  spec.foreground = Yellow;
+  spec.background = Blue;
+  spec.wrap = true;
+  return spec;
+}
+
+// Button i stands in row i / 6 and column i % 6 on a pitch of 360 twips; at
+// 375 twips wide and high, neighbours overlap by 15.
+ControlSpec scoreButtonSpec(int index, const QByteArray& name, const QByteArray& text) {
+  ControlSpec spec;
+  spec.kind = ControlKind::Button;
+  spec.name = name.constData();
+  spec.left = 240 + 360 * (index % ButtonsPerRow);
+  spec.top = 960 + 360 * (index / ButtonsPerRow);
+  spec.width = 375, spec.height = 375;
+  spec.text = text.constData();
+  spec.points = 9;
+  return spec;
+}
+
+// frmYourPtCount. The buttons are made in index order, so each lies above the
+// ones before it (a click on an overlap goes to the higher number, the one a
+// reader meets later) and the tab order follows the index.
+class ClaimWindow : public GameDialog {
+ public:
+  explicit ClaimWindow(QWidget* mainWindow)
+      : GameDialog(mainWindow, "frmYourPtCount", QStringLiteral("Point Count"), 2655, 2910,
+                   /*resizable=*/true) {
+    SetBackground(this, Blue);
+    BuildLabel(this, questionSpec());
+    for (int i = 0; i < ButtonCount; ++i) {
+      const QByteArray name = "btnScore(" + QByteArray::number(i) + ")";
+      const QByteArray text = QByteArray::number(i);
+      buttons_[i] = BuildButton(this, scoreButtonSpec(i, name, text));
+      QObject::connect(buttons_[i], &QPushButton::clicked, this, [this, i] { btnScore_Click(i); });
+      if (i > 0) setTabOrder(buttons_[i - 1], buttons_[i]);
+    }
+    buttons_[0]->setFocus();
+  }
+
+ private:
+  // The one handler of the thirty buttons: the index is the claim.
+  void btnScore_Click(int index) { closeWith(index); }
+
+  std::array<QPushButton*, ButtonCount> buttons_{};
+};
+
+}  // namespace
+
+std::int16_t AskClaim(QWidget* mainWindow, std::int16_t leftOffset, std::int16_t topOffset) {
+  ClaimWindow window(mainWindow);
+  if (mainWindow) {
+    const QPoint corner = OuterPosTwips(mainWindow);
+    MoveOuterToTwips(&window, corner.x() + leftOffset, corner.y() + topOffset);
+  }
+  return static_cast<std::int16_t>(window.exec());
+}
 
 }  // namespace vantrell
