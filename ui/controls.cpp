@@ -38,8 +38,8 @@ QLabel* BuildLabel(QWidget* parent, const ControlSpec& spec) {
   }
   label->setPalette(palette);
   if (spec.border) {
-    label->setFrameShape(QFrame::Box);
-    label->setLineWidth(1);
+    // A single black line, whatever colour the text has.
+    label->setStyleSheet(QStringLiteral("QLabel { border: 1px solid black; }"));
   }
   return label;
 }

@@ -43,8 +43,8 @@ struct ControlSpec {
   double points = 9.75;
   bool bold = true;
   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-  std::optional<std::uint32_t> foreground;  // none: the system's text colour
-  std::optional<std::uint32_t> background;  // none: transparent
+  std::optional<std::uint32_t> foreground{};  // none: the system's text colour
+  std::optional<std::uint32_t> background{};  // none: transparent
   bool border = false;
   bool wrap = false;
 };

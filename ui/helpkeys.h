@@ -1,1 +1,27 @@
 #pragma once
+// F1 anywhere in the program opens the help at the topic of the window, or
+// open menu, in front.
+
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+namespace vantrell {
+
+// The help topic of a window or menu by its name; 0 where F1 does nothing.
+int HelpTopicFor(const QWidget* window);
+
+class HelpKeyFilter : public QObject {
+ public:
+  // openHelp shows a topic; by default the program's help window.
+  explicit HelpKeyFilter(std::function<void(int)> openHelp = {});
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::function<void(int)> openHelp_;
+};
+
+}  // namespace vantrell

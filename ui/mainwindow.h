@@ -1,1 +1,99 @@
 #pragma once
+// The main window, frmVantrellMain: the peg board above, the hand, the pack,
+// the crib, three buttons and three counters below, and the File and Help
+// menus. It holds no game logic: clicks go to the game flow, and the flow
+// drives the window through the GameView operations.
+
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+#include "game/flow.h"
+#include "scores/highscores.h"
+#include "ui/pegboard.h"
+
+class QLabel;
+class QPushButton;
+class QGroupBox;
+class QAction;
+class QMenu;
+
+namespace vantrell {
+
+class CardPlace;
+
+struct MainWindowOptions {
+  PegPause pause;              // none: 100 ms pauses that take no input meanwhile
+  UniformSource shuffle;       // none: a generator seeded from the clock at each shuffle
+  QString scoresPath = QString::fromLatin1(ScoresFileName);
+};
+
+class MainWindow : public QMainWindow, public GameView {
+ public:
+  explicit MainWindow(MainWindowOptions options = {});
+  ~MainWindow() override;
+
+  // The start-up sequence: caption, centred on the screen, shown, then the
+  // pack's card back and the high scores.
+  void startUp();
+
+  GameFlow& flow() { return flow_; }
+  const HighScoreTable& highScores() const { return highScores_; }
+  PegBoard& pegBoard() { return *pegBoard_; }
+
+  // GameView
+  void ShowHandCard(int slot, Picture picture) override;
+  void ShowCribCard(int slot, Picture picture) override;
+  void ShowDeckCard(Picture picture) override;
+  bool IsHandCardRaised(int slot) override;
+  void RaiseHandCard(int slot) override;
+  void LowerHandCard(int slot) override;
+  void SetActionCaption(const std::string& text) override;
+  void SetActionVisible(bool visible) override;
+  void SetCountHandVisible(bool visible) override;
+  void SetCountCribVisible(bool visible) override;
+  void ShowHandsLeft(std::int16_t count) override;
+  void ShowMessage(const std::string& text, const std::string& title) override;
+  std::int16_t AskClaim(std::int16_t leftOffset, std::int16_t topOffset) override;
+  void ShowScoreReport(const ScoreRows& rows, std::int16_t total, bool crib, std::int16_t claim) override;
+  PegHole ResetPegBoard() override;
+  PegHole PegPoints(std::int16_t points, std::int16_t muggins) override;
+  void RecordHighScore(std::int16_t score) override;
+
+  // The high-score hooks.
+  void LoadHighScores();
+  void SaveHighScores();
+  void ShowHighScores();
+
+  void showAbout();
+  void howToPlay();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void buildLowerPart(QWidget* client);
+  void buildMenus();
+  void placeHandCard(int slot);
+
+  MainWindowOptions options_;
+  GameFlow flow_;
+  HighScoreTable highScores_;
+  std::unique_ptr<PegBoard> pegBoard_;
+  std::array<CardPlace*, 6> hand_{};
+  std::array<int, 6> handTopTwips_{};
+  std::array<CardPlace*, 4> crib_{};
+  CardPlace* deck_ = nullptr;
+  QGroupBox* cribFrame_ = nullptr;
+  QPushButton* sendToCrib_ = nullptr;
+  QPushButton* computeHand_ = nullptr;
+  QPushButton* computeCrib_ = nullptr;
+  QLabel* handsLeft_ = nullptr;
+  QLabel* score_ = nullptr;
+  QLabel* muggins_ = nullptr;
+  bool pegging_ = false;
+  bool closeAfterPegging_ = false;
+  bool saved_ = false;
+};
+
+}  // namespace vantrell

@@ -1,1 +1,162 @@
 #include "ui/pegboard.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <limits>
+
+#include "assets/pictures.h"
+#include "ui/controls.h"
+#include "ui/twips.h"
+
+namespace vantrell {
+namespace {
+
+constexpr int kHoleTwips = 180;
+constexpr int kFirstRowTop = 480, kSecondRowTop = 3360, kThirdRowTop = 2400, kFourthRowTop = 1440;
+
+// The 26 hole positions of a straight row: five groups of five, 240 apart,
+// 360 between groups, and a lone last one.
+constexpr int column(int n) { return 1080 + 1320 * (n / 5) + 240 * (n % 5); }
+
+struct Corner { PegHole hole; int left, top; };
+constexpr Corner kTurns[] = {
+    {28, 8040, 600},  {29, 8400, 840},  {30, 8640, 1200}, {31, 8760, 1680}, {32, 8760, 2160},
+    {33, 8640, 2640}, {34, 8400, 3000}, {35, 8040, 3240},                                      // first turn
+    {63, 480, 3240},  {64, 360, 2880},  {65, 480, 2520},                                       // second
+    {93, 8040, 2280}, {94, 8160, 1920}, {95, 8040, 1560},                                      // third
+};
+
+// The Muggins tally grows over every game of a run. It is read back from its
+// label and kept in 64 bits, stopping at the largest value rather than
+// wrapping into a wrong or negative number.
+qint64 addToTally(const QString& shown, std::int16_t muggins) {
+  bool ok = false;
+  qint64 tally = shown.isEmpty() ? 0 : shown.toLongLong(&ok);
+  if (!shown.isEmpty() && !ok) tally = std::numeric_limits<qint64>::max();
+  if (tally > std::numeric_limits<qint64>::max() - muggins) return std::numeric_limits<qint64>::max();
+  return tally + muggins;
+}
+
+}  // namespace
+
+QPoint HoleTopLeftTwips(PegHole h) {
+  if (h == 1) return {600, kFirstRowTop};
+  if (h <= 27) return {column(h - 2), kFirstRowTop};
+  if (h >= 36 && h <= 61) return {column(61 - h), kSecondRowTop};
+  if (h == 62) return {720, kSecondRowTop};
+  if (h == 66) return {720, kThirdRowTop};
+  if (h >= 67 && h <= 92) return {column(h - 67), kThirdRowTop};
+  if (h >= 96 && h <= 121) return {column(121 - h), kFourthRowTop};
+  if (h == 122) return {600, kFourthRowTop};
+  for (const Corner& c : kTurns) {
+    if (c.hole == h) return {c.left, c.top};
+  }
+  return {};
+}
+
+PegHoleWidget::PegHoleWidget(QWidget* parent, PegHole hole) : QWidget(parent) {
+  setObjectName(QStringLiteral("shpPeg(%1)").arg(hole));
+  const QPoint corner = HoleTopLeftTwips(hole);
+  setGeometry(TwipsRect(corner.x(), corner.y(), kHoleTwips, kHoleTwips));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void PegHoleWidget::setPeg(bool peg) {
+  if (peg_ == peg) return;
+  peg_ = peg;
+  update();
+}
+
+void PegHoleWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(QPen(QColor(Bgr(LightGrey)), 1));
+  painter.setBrush(QColor(Bgr(peg_ ? Red : Black)));
+  painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+}
+
+PegBoard::PegBoard(QWidget* client, QLabel* score, QLabel* muggins, PegPause pause)
+    : score_(score), muggins_(muggins), pause_(std::move(pause)) {
+  auto* board = new QLabel(client);
+  board->setObjectName(QStringLiteral("imgBoard"));
+  board->setGeometry(TwipsRect(240, 120, 9060, 3855));
+  board->setFrameShape(QFrame::Box);
+  board->setLineWidth(1);
+  board->setScaledContents(true);
+  board->setPixmap(BoardPixmap());
+  buildScale(client);
+  for (PegHole h = FirstHole; h <= LastHole; ++h) holes_[h] = new PegHoleWidget(client, h);
+}
+
+void PegBoard::buildScale(QWidget* client) {
+  int line = 0, label = 0;
+  auto addLabel = [&](int value, int left, int top, int width) {
+    ControlSpec spec;
+    spec.name = "";
+    spec.left = left;
+    spec.top = top;
+    spec.width = width;
+    spec.height = 255;
+    spec.points = 8.25;
+    spec.alignment = Qt::AlignCenter;
+    spec.foreground = Black;
+    QLabel* l = BuildLabel(client, spec);
+    l->setText(QString::number(value));
+    l->setObjectName(QStringLiteral("lblPts(%1)").arg(label++));
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+  };
+  auto addLine = [&](const QString& name, QRect pixels) {
+    auto* l = new QWidget(client);
+    l->setObjectName(name);
+    l->setGeometry(pixels);
+    SetBackground(l, Black);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+  };
+  struct Row { int top; int first; int step; };
+  const Row rows[] = {{kFirstRowTop, 0, 5}, {kSecondRowTop, 60, -5}, {kThirdRowTop, 65, 5}, {kFourthRowTop, 120, -5}};
+  for (const Row& row : rows) {
+    for (int k = 0; k <= 5; ++k) {
+      const int x = 960 + 1320 * k;
+      const int value = row.first + row.step * k;
+      const QPoint top = TwipsPoint(x, row.top - 120);
+      const QPoint bottom = TwipsPoint(x, row.top + 240);
+      addLine(QStringLiteral("linPts(%1)").arg(line++), QRect(top.x(), top.y(), 1, bottom.y() - top.y()));
+      const bool wide = value >= 100;
+      addLabel(value, wide ? x - 240 : x - 120, row.top - 360, wide ? 495 : 255);
+      addLabel(value, wide ? x - 240 : x - 120, row.top + 240, wide ? 495 : 255);
+    }
+  }
+  // The mark for 30 lies in the first turn, the only horizontal one.
+  const QPoint from = TwipsPoint(8640, 2010), to = TwipsPoint(9000, 2010);
+  addLine(QStringLiteral("Line1"), QRect(from.x(), from.y(), to.x() - from.x(), 1));
+  addLabel(30, 8400, 1890, 255);
+  addLabel(30, 9000, 1890, 255);
+}
+
+PegHole PegBoard::Reset() {
+  holes_[FirstHole]->setPeg(true);
+  for (PegHole h = FirstHole + 1; h <= LastHole; ++h) holes_[h]->setPeg(false);
+  score_->setText(QStringLiteral("0"));
+  current_ = FirstHole;
+  return current_;
+}
+
+PegHole PegBoard::Peg(std::int16_t points, std::int16_t muggins) {
+  PegHole h = current_ < FirstHole ? FirstHole : current_;
+  holes_[h]->setPeg(false);
+  for (int i = h + 1; i <= h + points && i <= LastHole; ++i) {
+    holes_[i]->setPeg(true);
+    holes_[i]->repaint();
+    if (pause_) pause_(100);
+    holes_[i]->setPeg(false);
+    holes_[i]->repaint();
+  }
+  h = AdvancePeg(h, points);
+  current_ = h;
+  holes_[h]->setPeg(true);
+  score_->setText(QString::number(h - 1));
+  muggins_->setText(QString::number(addToTally(muggins_->text(), muggins)));
+  return current_;
+}
+
+}  // namespace vantrell

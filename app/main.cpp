@@ -1,0 +1,22 @@
+// Vantrell: a cribbage counting game for one player.
+#include <QApplication>
+#include <QFont>
+
+#include "ui/helpkeys.h"
+#include "ui/mainwindow.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Vantrell"));
+  QApplication::setApplicationVersion(QStringLiteral(VANTRELL_VERSION));
+  QGuiApplication::setDesktopFileName(QStringLiteral("vantrell"));
+  // The game's texts are set in Comic Sans MS; Comic Neue stands in where it is missing.
+  QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
+
+  vantrell::HelpKeyFilter helpKeys;
+  app.installEventFilter(&helpKeys);
+
+  vantrell::MainWindow window;
+  window.startUp();
+  return app.exec();
+}
