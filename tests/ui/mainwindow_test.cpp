@@ -1,3 +1,264 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "ui/helpkeys.h"
+#include "ui/mainwindow.h"
+#include "ui/twips.h"
 #include "ui_test_support.h"
+
+namespace vantrell {
+namespace {
+
+using ui_test::answerNextModal;
+using ui_test::clickThrough;
+
+// A shuffle that leaves the pack in order: slot n holds card n.
+UniformSource orderedPack() {
+  return [c = 0]() mutable { return (c++ % 52) / 52.0 + 1e-9; };
+}
+
+class MainWindowTest : public testing::Test {
+ protected:
+  QTemporaryDir dir;
+  std::vector<PegHole> flashes;  // the red hole at each pause
+  std::unique_ptr<MainWindow> window;
+
+  void SetUp() override {
+    MainWindowOptions options;
+    options.shuffle = orderedPack();
+    options.scoresPath = dir.filePath(QStringLiteral("scores.dat"));
+    options.pause = [this](int ms) {
+      EXPECT_EQ(ms, 100);
+      for (PegHole h = FirstHole; h <= LastHole; ++h)
+        if (window->pegBoard().hole(h)->hasPeg()) flashes.push_back(h);
+    };
+    window = std::make_unique<MainWindow>(options);
+    window->startUp();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+
+  template <typename T = QWidget>
+  T* find(const QString& name) {
+    T* w = window->findChild<T*>(name);
+    EXPECT_NE(w, nullptr) << name.toStdString();
+    return w;
+  }
+  QWidget* client() { return window->centralWidget(); }
+  // A point of the client area, in twips, as a point of the window.
+  QPoint at(int x, int y) { return client()->mapTo(window.get(), TwipsPoint(x, y)); }
+  void key(Qt::Key k) { QTest::keyClick(window->windowHandle(), k); }
+};
+
+TEST_F(MainWindowTest, ControlsStandWhereTheDesignPutsThem) {
+  EXPECT_EQ(client()->size(), QSize(640, 480));
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("Vantrell"));
+  struct Place { const char* name; int left, top, width, height; };
+  const Place places[] = {
+      {"lblHandNoMsg", 240, 4200, 975, 375}, {"lblHandNum", 1320, 4200, 375, 375},
+      {"lblScoreMsg", 1800, 4200, 615, 375}, {"lblScore", 2520, 4200, 495, 375},
+      {"lblMugginsMsg", 3120, 4200, 735, 375}, {"lblMuggins", 3960, 4200, 495, 375},
+      {"imgDeck", 4800, 4200, 1065, 1440},    {"imgHand(0)", 240, 5520, 1065, 1440},
+      {"imgHand(5)", 3240, 5520, 1065, 1440}, {"fraCrib", 6360, 5280, 3135, 1815},
+      {"imgCrib(0)", 120, 240, 1065, 1440},   {"imgCrib(3)", 1920, 240, 1065, 1440},
+      {"btnComputeHand", 1080, 4800, 2295, 495}, {"btnComputeCrib", 6840, 4680, 2295, 495},
+      {"btnSendToCrib", 4440, 6120, 1815, 495}, {"imgBoard", 240, 120, 9060, 3855},
+      {"shpPeg(1)", 600, 480, 180, 180},      {"shpPeg(2)", 1080, 480, 180, 180},
+      {"shpPeg(27)", 7680, 480, 180, 180},    {"shpPeg(28)", 8040, 600, 180, 180},
+      {"shpPeg(36)", 7680, 3360, 180, 180},   {"shpPeg(61)", 1080, 3360, 180, 180},
+      {"shpPeg(62)", 720, 3360, 180, 180},    {"shpPeg(64)", 360, 2880, 180, 180},
+      {"shpPeg(66)", 720, 2400, 180, 180},    {"shpPeg(67)", 1080, 2400, 180, 180},
+      {"shpPeg(92)", 7680, 2400, 180, 180},   {"shpPeg(94)", 8160, 1920, 180, 180},
+      {"shpPeg(96)", 7680, 1440, 180, 180},   {"shpPeg(121)", 1080, 1440, 180, 180},
+      {"shpPeg(122)", 600, 1440, 180, 180},
+  };
+  for (const Place& p : places) {
+    QWidget* w = find(QString::fromLatin1(p.name));
+    if (w) {
+      EXPECT_EQ(w->geometry(), TwipsRect(p.left, p.top, p.width, p.height)) << p.name;
+    }
+  }
+  EXPECT_EQ(client()->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^shpPeg\\(\\d+\\)$"))).size(), 122);
+  EXPECT_EQ(client()->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^lblPts\\(\\d+\\)$"))).size(), 50);
+  EXPECT_EQ(client()->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^linPts\\(\\d+\\)$"))).size(), 24);
+  // The mark for 30 is the only horizontal one, between holes 31 and 32.
+  QWidget* line1 = find(QStringLiteral("Line1"));
+  EXPECT_EQ(line1->geometry(), QRect(TwipsPoint(8640, 2010), QSize(Px(9000) - Px(8640), 1)));
+
+  EXPECT_EQ(find<QLabel>(QStringLiteral("lblHandNoMsg"))->text(), QStringLiteral("Hands Left:"));
+  EXPECT_EQ(find<QGroupBox>(QStringLiteral("fraCrib"))->title(), QStringLiteral("The Crib"));
+  QFont f = find<QPushButton>(QStringLiteral("btnSendToCrib"))->font();
+  EXPECT_DOUBLE_EQ(f.pointSizeF(), 9.75);
+  EXPECT_TRUE(f.bold());
+  EXPECT_EQ(f.family(), QStringLiteral("Comic Sans MS"));
+  EXPECT_DOUBLE_EQ(find<QLabel>(QStringLiteral("lblScore"))->font().pointSizeF(), 8.25);
+}
+
+TEST_F(MainWindowTest, StartsWithNoGameInPlay) {
+  for (const char* name : {"btnComputeHand", "btnComputeCrib", "btnSendToCrib"})
+    EXPECT_FALSE(find(QString::fromLatin1(name))->isVisible()) << name;
+  for (const char* name : {"lblHandNum", "lblScore", "lblMuggins"})
+    EXPECT_TRUE(find<QLabel>(QString::fromLatin1(name))->text().isEmpty()) << name;
+  EXPECT_FALSE(find<QLabel>(QStringLiteral("imgDeck"))->pixmap().isNull());
+  EXPECT_TRUE(find<QLabel>(QStringLiteral("imgHand(0)"))->pixmap().isNull());
+  for (PegHole h = FirstHole; h <= LastHole; ++h) EXPECT_FALSE(window->pegBoard().hole(h)->hasPeg());
+  EXPECT_EQ(window->flow().Session().PlayState, NoGame);
+  // A click on a hand place reaches the flow, which lets nothing move.
+  clickThrough(window.get(), at(500, 6000));
+  EXPECT_FALSE(window->IsHandCardRaised(0));
+}
+
+TEST_F(MainWindowTest, CardsAreChosenByClicksOnWhatShowsOfThem) {
+  key(Qt::Key_F2);
+  ASSERT_EQ(window->flow().Session().PlayState, ChoosingNone);
+  EXPECT_EQ(find<QLabel>(QStringLiteral("lblHandNum"))->text(), QStringLiteral("6"));
+  EXPECT_EQ(find<QLabel>(QStringLiteral("lblScore"))->text(), QStringLiteral("0"));
+  EXPECT_TRUE(window->pegBoard().hole(1)->hasPeg());
+
+  // x = 1000 lies in the boxes of places 0 and 1: the upper one, 1, takes it.
+  clickThrough(window.get(), at(1000, 6000));
+  EXPECT_TRUE(window->IsHandCardRaised(1));
+  EXPECT_FALSE(window->IsHandCardRaised(0));
+  EXPECT_EQ(find(QStringLiteral("imgHand(1)"))->y(), Px(5220));
+  clickThrough(window.get(), at(3500, 6000));
+  EXPECT_TRUE(window->IsHandCardRaised(5));
+  // The raised card's box has moved up: a click above the resting top lowers it.
+  clickThrough(window.get(), at(3500, 5300));
+  EXPECT_FALSE(window->IsHandCardRaised(5));
+  EXPECT_FALSE(find(QStringLiteral("btnSendToCrib"))->isVisible());
+  clickThrough(window.get(), at(3500, 6000));
+  auto* send = find<QPushButton>(QStringLiteral("btnSendToCrib"));
+  ASSERT_TRUE(send->isVisible());
+  EXPECT_EQ(send->text(), QStringLiteral("Send to Crib >>"));
+
+  clickThrough(window.get(), send->mapTo(window.get(), send->rect().center()));
+  EXPECT_FALSE(send->isVisible());
+  EXPECT_FALSE(window->IsHandCardRaised(1));
+  EXPECT_FALSE(window->IsHandCardRaised(5));
+  EXPECT_TRUE(find<QLabel>(QStringLiteral("imgHand(1)"))->pixmap().isNull());
+  EXPECT_FALSE(find<QLabel>(QStringLiteral("imgCrib(2)"))->pixmap().isNull());
+  EXPECT_TRUE(find(QStringLiteral("btnComputeHand"))->isVisible());
+  EXPECT_EQ(window->flow().Session().Starter, 9);
+}
+
+TEST_F(MainWindowTest, MenusAndF2WaitWhileAModalWindowIsOpen) {
+  bool answered = false;
+  answerNextModal([&](QWidget* about) {
+    EXPECT_EQ(about->objectName(), QStringLiteral("frmAbout"));
+    key(Qt::Key_F2);
+    EXPECT_EQ(window->flow().Session().PlayState, NoGame);
+    EXPECT_FALSE(window->isActiveWindow());
+    answered = true;
+    QTest::keyClick(about->windowHandle(), Qt::Key_Escape);  // does not close it
+    EXPECT_TRUE(about->isVisible());
+    QTest::keyClick(about->windowHandle(), Qt::Key_Space);  // OK has the focus
+  });
+  window->showAbout();
+  EXPECT_TRUE(answered);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  key(Qt::Key_F2);
+  EXPECT_EQ(window->flow().Session().PlayState, ChoosingNone);
+}
+
+TEST_F(MainWindowTest, PegMovesHoleByHoleAndStopsAtTheEnd) {
+  auto* score = find<QLabel>(QStringLiteral("lblScore"));
+  auto* muggins = find<QLabel>(QStringLiteral("lblMuggins"));
+  window->ResetPegBoard();
+
+  EXPECT_EQ(window->PegPoints(0, 0), 1);
+  EXPECT_TRUE(flashes.empty());
+  EXPECT_EQ(score->text(), QStringLiteral("0"));
+  EXPECT_EQ(muggins->text(), QStringLiteral("0"));
+
+  EXPECT_EQ(window->PegPoints(3, 4), 4);
+  EXPECT_EQ(flashes, (std::vector<PegHole>{2, 3, 4}));
+  EXPECT_EQ(muggins->text(), QStringLiteral("4"));
+  flashes.clear();
+
+  window->PegPoints(116, 0);  // to hole 120
+  flashes.clear();
+  EXPECT_EQ(window->PegPoints(5, 3), 122);
+  EXPECT_EQ(flashes, (std::vector<PegHole>{121, 122}));
+  EXPECT_EQ(score->text(), QStringLiteral("121"));
+  EXPECT_EQ(muggins->text(), QStringLiteral("7"));
+  for (PegHole h = FirstHole; h < LastHole; ++h) EXPECT_FALSE(window->pegBoard().hole(h)->hasPeg()) << h;
+  flashes.clear();
+  EXPECT_EQ(window->PegPoints(9, 0), 122);
+  EXPECT_TRUE(flashes.empty());
+  EXPECT_TRUE(window->pegBoard().hole(122)->hasPeg());
+
+  // A new game keeps the tally and starts the score again.
+  key(Qt::Key_F2);
+  EXPECT_EQ(muggins->text(), QStringLiteral("7"));
+  EXPECT_EQ(score->text(), QStringLiteral("0"));
+  EXPECT_TRUE(window->pegBoard().hole(1)->hasPeg());
+  EXPECT_FALSE(window->pegBoard().hole(122)->hasPeg());
+}
+
+TEST_F(MainWindowTest, MugginsTallyNeverWrapsIntoAWrongNumber) {
+  auto* muggins = find<QLabel>(QStringLiteral("lblMuggins"));
+  window->ResetPegBoard();
+  muggins->setText(QStringLiteral("32760"));
+  window->PegPoints(0, 29);
+  EXPECT_EQ(muggins->text(), QStringLiteral("32789"));
+  muggins->setText(QStringLiteral("9223372036854775800"));
+  window->PegPoints(0, 29);
+  EXPECT_EQ(muggins->text(), QStringLiteral("9223372036854775807"));
+}
+
+TEST_F(MainWindowTest, F1OpensTheTopicOfTheWindowOrMenuInFront) {
+  std::vector<int> topics;
+  HelpKeyFilter filter([&](int topic) { topics.push_back(topic); });
+  qApp->installEventFilter(&filter);
+
+  key(Qt::Key_F1);
+  EXPECT_EQ(topics, std::vector<int>{10});
+
+  find<QAction>(QStringLiteral("helpHowTo"))->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(topics, (std::vector<int>{10, 10}));
+
+  for (auto [menuName, topic] : {std::pair{"mnuFile", 210}, std::pair{"mnuHelp", 220}}) {
+    auto* menu = find<QMenu>(QString::fromLatin1(menuName));
+    menu->popup(window->mapToGlobal(QPoint(10, 10)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+    QTest::keyClick(menu, Qt::Key_F1);
+    EXPECT_EQ(topics.back(), topic) << menuName;
+    menu->close();
+  }
+
+  answerNextModal([&](QWidget* about) {
+    QTest::keyClick(about, Qt::Key_F1);
+    QTest::keyClick(about->windowHandle(), Qt::Key_Return);
+  });
+  window->showAbout();
+  EXPECT_EQ(topics.back(), 240);
+
+  QWidget claim;
+  claim.setObjectName(QStringLiteral("frmYourPtCount"));
+  QWidget report;
+  report.setObjectName(QStringLiteral("frmScores"));
+  EXPECT_EQ(HelpTopicFor(&claim), 0);
+  EXPECT_EQ(HelpTopicFor(&report), 230);
+  qApp->removeEventFilter(&filter);
+}
+
+TEST_F(MainWindowTest, ClosingInTheMiddleOfAGameSavesTheTable) {
+  key(Qt::Key_F2);
+  clickThrough(window.get(), at(500, 6000));
+  EXPECT_TRUE(window->close());
+  QFile file(dir.filePath(QStringLiteral("scores.dat")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.size(), 81);
+}
+
+}  // namespace
+}  // namespace vantrell
