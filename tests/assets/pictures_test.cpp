@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QList>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -112,6 +113,20 @@ TEST(CardPictures, PipCardsCarryMoreInkAsTheRankRises) {
         for (int x = 0; x < middle.width(); ++x) ink += isInk(middle.pixel(x, y));
       EXPECT_GT(ink, previous);
       previous = ink;
+    }
+  }
+}
+
+// Like printed cards, the back and the court figures read the same either way up.
+TEST(CardPictures, BackAndCourtCardsLookTheSameTurnedRound) {
+  QList<int> numbers{First};
+  for (int suit = 0; suit < 4; ++suit)
+    for (int rank : {11, 12, 13}) numbers << 100 + 13 * suit + rank;
+  for (int n : numbers) {
+    SCOPED_TRACE(n);
+    for (const QString& name : {QString(":/cards/%1.png"), QString(":/cards/%1@2x.png")}) {
+      const QImage card = QImage(name.arg(n)).convertToFormat(QImage::Format_ARGB32);
+      EXPECT_EQ(card, card.mirrored(true, true));
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "cards.h"
 
 #include <QPainterPath>
+#include <QPainterPathStroker>
 
 #include "court.h"
 #include "game/cards.h"
@@ -100,24 +101,41 @@ void drawBack(QPainter& p) {
 
   p.save();
   p.setClipRect(field);
-  const qreal step = 7;
-  QPen lattice(QColor(ink::LightBlue), 1);
-  p.setPen(lattice);
-  // Lines through the centre in both diagonal directions.
-  for (int k = -20; k <= 20; ++k) {
-    const qreal c = k * step;
-    p.drawLine(QPointF(Centre.x() + c - 100, Centre.y() - 100),
-               QPointF(Centre.x() + c + 100, Centre.y() + 100));
-    p.drawLine(QPointF(Centre.x() + c + 100, Centre.y() - 100),
-               QPointF(Centre.x() + c - 100, Centre.y() + 100));
+  // At the small size the lattice is set pixel by pixel; smoothing turns such
+  // fine lines into a haze once reduced to the palette.
+  p.setRenderHint(QPainter::Antialiasing, p.transform().m11() > 1.5);
+  // Lines x - y = 1 + 9k and x + y = 7 + 9m run through pixel centres, so at
+  // 71 x 96 they come out as clean one-pixel stairs, and the set maps onto
+  // itself when the card is mirrored (x to 71 - x, y to 96 - y) or turned over.
+  constexpr qreal Step = 9, Down = 1, Up = 7;
+  QPainterPath lines;
+  for (int k = -12; k <= 24; ++k) {
+    const qreal down = Down + Step * k, up = Up + Step * k;  // x - y and x + y
+    lines.moveTo(down, 0);
+    lines.lineTo(down + CardHeight, CardHeight);
+    lines.moveTo(up, 0);
+    lines.lineTo(up - CardHeight, CardHeight);
   }
-  // A white dot in the middle of every lattice cell.
+  // Filled as outlines: unsmoothed thin pens follow a rasterizing rule of
+  // their own, half a pixel off from that of filled shapes.
+  QPainterPathStroker stroker;
+  stroker.setWidth(1);
+  p.fillPath(stroker.createStroke(lines), QColor(ink::LightBlue));
+  // A white jewel on every other crossing: those where k + m is odd, which
+  // fall on pixel centres.
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(ink::White));
-  for (int i = -12; i <= 12; ++i)
-    for (int j = -12; j <= 12; ++j) {
-      if ((i + j) % 2 != 0) continue;
-      p.drawEllipse(QPointF(Centre.x() + i * step / 2, Centre.y() + step / 2 + j * step / 2), 0.9, 0.9);
+  for (int k = -12; k <= 24; ++k)
+    for (int m = -12; m <= 36; ++m) {
+      if ((k + m) % 2 == 0) continue;
+      const qreal down = Down + Step * k, up = Up + Step * m;
+      const QPointF at((down + up) / 2, (up - down) / 2);
+      QPainterPath jewel;
+      jewel.moveTo(at + QPointF(0, -1.6));
+      jewel.lineTo(at + QPointF(1.6, 0));
+      jewel.lineTo(at + QPointF(0, 1.6));
+      jewel.lineTo(at + QPointF(-1.6, 0));
+      jewel.closeSubpath();
+      p.fillPath(jewel, QColor(ink::White));
     }
   p.restore();
 

@@ -9,7 +9,8 @@ namespace vantrell {
 namespace {
 
 constexpr int Jack = 11, Queen = 12, King = 13;
-const QPointF Centre(35.5, 48);
+const QSizeF CardSize(71, 96);
+const QPointF Centre(CardSize.width() / 2, CardSize.height() / 2);
 
 struct Scheme {
   QColor robe, trim, buttons;
@@ -66,6 +67,15 @@ void drawRobe(QPainter& p, int rank, Suit suit, const Scheme& s) {
   robe.lineTo(53, 58);
   robe.closeSubpath();
   part(p, robe, s.robe);
+  // A braid in the trim's colour just inside the shoulders.
+  QPainterPath braid;
+  braid.moveTo(19.5, 58);
+  braid.lineTo(19.5, 42.5);
+  braid.cubicTo(19.5, 38, 23, 36, 28, 35.5);
+  braid.lineTo(43, 35.5);
+  braid.cubicTo(48, 36, 51.5, 38, 51.5, 42.5);
+  braid.lineTo(51.5, 58);
+  p.strokePath(braid, QPen(s.trim, 1));
 
   // A band down the front with buttons.
   part(p, rect(33, 34, 5, 25), s.trim);
@@ -183,11 +193,6 @@ void drawAttribute(QPainter& p, int rank) {
   part(p, ellipse(50, 41, 2.2, 2), skin, 0.6);
 }
 
-void turnOver(QPainter& p) {
-  p.translate(Centre);
-  p.rotate(180);
-  p.translate(-Centre);
-}
 
 }  // namespace
 
@@ -195,35 +200,53 @@ QRectF courtFrame() { return QRectF(14, 11, 43, 74); }
 
 void drawCourt(QPainter& p, int rank, Suit suit) {
   const Scheme scheme = schemeFor(suit);
-  // At the small size the figure is drawn pixel by pixel: smoothed edges
-  // between its many colours have no good match among sixteen.
-  p.save();
-  p.setRenderHint(QPainter::Antialiasing, p.transform().m11() > 1.5);
   const QRectF inner = courtFrame().adjusted(1, 1, -1, -1);
   // The two halves meet on a slant through the centre, as on printed cards.
   const QPointF splitLeft(inner.left(), Centre.y() + 4), splitRight(inner.right(), Centre.y() - 4);
-  QPainterPath upper = polygon({inner.topLeft(), inner.topRight(), splitRight, splitLeft});
+  const QPainterPath upper = polygon({inner.topLeft(), inner.topRight(), splitRight, splitLeft});
+  const qreal scale = p.transform().m11();
+  // At the small size the figure is drawn pixel by pixel: smoothed edges
+  // between its many colours have no good match among sixteen.
+  const bool smooth = scale > 1.5;
 
-  for (int turn = 0; turn < 2; ++turn) {
-    p.save();
-    if (turn) turnOver(p);
-    p.setClipPath(upper);
-    drawRobe(p, rank, suit, scheme);
-    drawHead(p, rank, scheme);
-    drawAttribute(p, rank);
-    p.restore();
+  // The upper half is drawn once on a layer of its own and laid down twice,
+  // the second time turned round, so that the halves match pixel for pixel.
+  // The dividing line goes the same way, on top of both halves.
+  auto layer = [&](auto&& draw) {
+    QImage image(qRound(CardSize.width() * scale), qRound(CardSize.height() * scale),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter h(&image);
+    h.scale(scale, scale);
+    h.setRenderHint(QPainter::Antialiasing, smooth);
+    draw(h);
+    return image;
+  };
+  const QImage half = layer([&](QPainter& h) {
+    h.setClipPath(upper);
+    drawRobe(h, rank, suit, scheme);
+    drawHead(h, rank, scheme);
+    drawAttribute(h, rank);
+    h.setClipping(false);
+    h.setRenderHint(QPainter::Antialiasing);
+    h.fillPath(suitPath(suit, QPointF(19.5, 16.5), 6), suitInk(suit));
+  });
+  const QImage seam = layer([&](QPainter& h) {
+    h.setPen(QPen(suitInk(suit), 1, Qt::SolidLine, Qt::FlatCap));
+    h.drawLine(splitLeft, Centre);
+  });
+  const QRectF card(QPointF(0, 0), CardSize);
+  for (const QImage& image : {half, seam}) {
+    p.drawImage(card, image);
+    p.drawImage(card, image.mirrored(true, true));
   }
-  p.restore();
-  for (int turn = 0; turn < 2; ++turn) {
-    p.save();
-    if (turn) turnOver(p);
-    p.fillPath(suitPath(suit, QPointF(19.5, 16.5), 6), suitInk(suit));
-    p.restore();
-  }
-  p.setPen(QPen(suitInk(suit), 1));
+
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, smooth);
+  p.setPen(QPen(suitInk(suit), 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
   p.setBrush(Qt::NoBrush);
-  p.drawLine(splitLeft, splitRight);
   p.drawRect(courtFrame().adjusted(0.5, 0.5, -0.5, -0.5));
+  p.restore();
 }
 
 }  // namespace vantrell
