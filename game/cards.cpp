@@ -23,6 +23,14 @@ std::int16_t CardSuit(CardId c) {
   return 3;
 }
 
+std::string CardName(CardId c) {
+  static constexpr const char* kRanks[] = {"Ace", "Two", "Three", "Four", "Five", "Six", "Seven",
+                                           "Eight", "Nine", "Ten", "Jack", "Queen", "King"};
+  static constexpr const char* kSuits[] = {"Clubs", "Diamonds", "Hearts", "Spades"};
+  if (c < 1 || c > 52) return {};
+  return std::string(kRanks[CardRank(c) - 1]) + " of " + kSuits[CardSuit(c)];
+}
+
 UniformSource ClockSeededUniform() {
   const auto seed = static_cast<std::uint64_t>(
       std::chrono::high_resolution_clock::now().time_since_epoch().count());

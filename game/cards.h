@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace vantrell {
 
@@ -14,6 +15,9 @@ using CardId = std::int16_t;
 std::int16_t CardRank(CardId c);   // 1..13 (Ace 1, Jack 11, King 13); 0 for no card
 std::int16_t CardValue(CardId c);  // counting value 1..10; 0 for no card
 std::int16_t CardSuit(CardId c);   // 0 Clubs, 1 Diamonds, 2 Hearts, 3 Spades
+
+// "Ace of Clubs" .. "King of Spades", for screen readers and messages; "" for no card.
+std::string CardName(CardId c);
 
 // Pictures are looked up by number: 100 is the card back, 101..152 the faces.
 // An empty place shows no picture at all, which is its own case.

@@ -42,6 +42,11 @@ class CardPlace : public QLabel {
     } else {
       clear();
     }
+    describe();
+  }
+  void setRaised(bool raised) {
+    raised_ = raised;
+    describe();
   }
   Picture picture() const { return picture_; }
 
@@ -51,8 +56,20 @@ class CardPlace : public QLabel {
   }
 
  private:
+  // What a screen reader says of the place: the card it shows, and whether
+  // it stands raised for the crib.
+  void describe() {
+    QString text = !picture_ ? QStringLiteral("empty")
+                   : *picture_ == CardBack
+                       ? QStringLiteral("face-down card")
+                       : QString::fromStdString(CardName(static_cast<CardId>(*picture_ - CardPicture(0))));
+    if (raised_) text += QStringLiteral(", raised");
+    setAccessibleName(text);
+  }
+
   std::function<void()> onClick_;
   Picture picture_;
+  bool raised_ = false;
 };
 
 namespace {
@@ -142,6 +159,9 @@ void MainWindow::buildLowerPart(QWidget* client) {
   handsLeft_ = client->findChild<QLabel*>(QStringLiteral("lblHandNum"));
   score_ = client->findChild<QLabel*>(QStringLiteral("lblScore"));
   muggins_ = client->findChild<QLabel*>(QStringLiteral("lblMuggins"));
+  handsLeft_->setAccessibleName(QStringLiteral("Hands left"));
+  score_->setAccessibleName(QStringLiteral("Score"));
+  muggins_->setAccessibleName(QStringLiteral("Muggins"));
 
   deck_ = new CardPlace(client, QStringLiteral("imgDeck"));
   deck_->setGeometry(TwipsRect(4800, 4200, kCardWidth, kCardHeight));
@@ -221,6 +241,7 @@ void MainWindow::startUp() {
 
 void MainWindow::placeHandCard(int slot) {
   hand_[slot]->setGeometry(TwipsRect(240 + 600 * slot, handTopTwips_[slot], kCardWidth, kCardHeight));
+  hand_[slot]->setRaised(handTopTwips_[slot] < kHandRestTop);
 }
 
 void MainWindow::ShowHandCard(int slot, Picture picture) { hand_.at(slot)->show(picture); }
@@ -245,7 +266,10 @@ void MainWindow::SetActionCaption(const std::string& text) { sendToCrib_->setTex
 void MainWindow::SetActionVisible(bool visible) { sendToCrib_->setVisible(visible); }
 void MainWindow::SetCountHandVisible(bool visible) { computeHand_->setVisible(visible); }
 void MainWindow::SetCountCribVisible(bool visible) { computeCrib_->setVisible(visible); }
-void MainWindow::ShowHandsLeft(std::int16_t count) { handsLeft_->setText(QString::number(count)); }
+void MainWindow::ShowHandsLeft(std::int16_t count) {
+  handsLeft_->setText(QString::number(count));
+  handsLeft_->setAccessibleName(QStringLiteral("Hands left: %1").arg(count));
+}
 
 void MainWindow::ShowMessage(const std::string& text, const std::string& title) {
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),

@@ -59,11 +59,14 @@ PegHoleWidget::PegHoleWidget(QWidget* parent, PegHole hole) : QWidget(parent) {
   const QPoint corner = HoleTopLeftTwips(hole);
   setGeometry(TwipsRect(corner.x(), corner.y(), kHoleTwips, kHoleTwips));
   setAttribute(Qt::WA_TransparentForMouseEvents);
+  score_ = hole - 1;
+  setAccessibleName(QStringLiteral("Hole %1").arg(score_));
 }
 
 void PegHoleWidget::setPeg(bool peg) {
   if (peg_ == peg) return;
   peg_ = peg;
+  setAccessibleName(peg_ ? QStringLiteral("Peg at %1").arg(score_) : QStringLiteral("Hole %1").arg(score_));
   update();
 }
 
@@ -84,6 +87,7 @@ PegBoard::PegBoard(QWidget* client, QLabel* score, QLabel* muggins, PegPause pau
   board->setLineWidth(1);
   board->setScaledContents(true);
   board->setPixmap(BoardPixmap());
+  board->setAccessibleName(QStringLiteral("Peg board"));
   buildScale(client);
   for (PegHole h = FirstHole; h <= LastHole; ++h) holes_[h] = new PegHoleWidget(client, h);
 }
@@ -137,6 +141,7 @@ PegHole PegBoard::Reset() {
   holes_[FirstHole]->setPeg(true);
   for (PegHole h = FirstHole + 1; h <= LastHole; ++h) holes_[h]->setPeg(false);
   score_->setText(QStringLiteral("0"));
+  score_->setAccessibleName(QStringLiteral("Score: 0"));
   current_ = FirstHole;
   return current_;
 }
@@ -155,7 +160,9 @@ PegHole PegBoard::Peg(std::int16_t points, std::int16_t muggins) {
   current_ = h;
   holes_[h]->setPeg(true);
   score_->setText(QString::number(h - 1));
+  score_->setAccessibleName(QStringLiteral("Score: %1").arg(h - 1));
   muggins_->setText(QString::number(addToTally(muggins_->text(), muggins)));
+  muggins_->setAccessibleName(QStringLiteral("Muggins: %1").arg(muggins_->text()));
   return current_;
 }
 

@@ -29,6 +29,7 @@ class PegHoleWidget : public QWidget {
 
  private:
   bool peg_ = false;
+  int score_ = 0;  // the score this hole stands for
 };
 
 // A pause of the peg's step, in milliseconds.

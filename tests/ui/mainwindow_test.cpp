@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -146,6 +147,23 @@ TEST_F(MainWindowTest, CardsAreChosenByClicksOnWhatShowsOfThem) {
   EXPECT_FALSE(find<QLabel>(QStringLiteral("imgCrib(2)"))->pixmap().isNull());
   EXPECT_TRUE(find(QStringLiteral("btnComputeHand"))->isVisible());
   EXPECT_EQ(window->flow().Session().Starter, 9);
+}
+
+TEST_F(MainWindowTest, ScreenReadersHearCardsPegAndCounters) {
+  auto name = [this](const char* widget) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(find(QString::fromLatin1(widget)));
+    return a ? a->text(QAccessible::Name) : QStringLiteral("(none)");
+  };
+  EXPECT_EQ(name("imgHand(0)"), QStringLiteral("empty"));
+  key(Qt::Key_F2);
+  clickThrough(window.get(), at(500, 6000));
+  EXPECT_EQ(name("imgHand(0)"), QStringLiteral("Ace of Clubs, raised"));
+  EXPECT_EQ(name("imgHand(5)"), QStringLiteral("Eight of Clubs"));
+  EXPECT_EQ(name("imgCrib(0)"), QStringLiteral("face-down card"));
+  EXPECT_EQ(name("shpPeg(1)"), QStringLiteral("Peg at 0"));
+  EXPECT_EQ(name("shpPeg(122)"), QStringLiteral("Hole 121"));
+  EXPECT_EQ(name("lblHandNum"), QStringLiteral("Hands left: 6"));
+  EXPECT_EQ(name("lblScore"), QStringLiteral("Score: 0"));
 }
 
 TEST_F(MainWindowTest, MenusAndF2WaitWhileAModalWindowIsOpen) {
