@@ -2,6 +2,7 @@
 
 #include <QPainterPath>
 
+#include "cards.h"
 #include "palette.h"
 
 namespace vantrell {
@@ -9,7 +10,7 @@ namespace vantrell {
 namespace {
 
 constexpr int Jack = 11, Queen = 12, King = 13;
-const QSizeF CardSize(71, 96);
+const QSizeF CardSize(CardWidth, CardHeight);
 const QPointF Centre(CardSize.width() / 2, CardSize.height() / 2);
 
 struct Scheme {
