@@ -1,7 +1,229 @@
 #include "ui/scorereport.h"
 
-namespace vantrell {
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <cstdlib>
 
-void ShowScoreReport(QWidget*, const ScoreRows&, std::int16_t, bool, std::int16_t) {}
+#include "assets/pictures.h"
+#include "ui/controls.h"
+#include "ui/placement.h"
+#include "ui/twips.h"
+
+namespace vantrell {
+namespace {
+
+constexpr int GridRows = 22;
+constexpr int GridColumns = 7;
+constexpr int CardColumns = 5;
+constexpr int DescriptionColumn = 5;
+constexpr int PointsColumn = 6;
+constexpr int RowHeightTwips = 400;
+constexpr int ColumnWidthsTwips[GridColumns] = {210, 210, 210, 210, 210, 1500, 700};
+// Enough rows to overflow the grid's nine visible ones: only then may it scroll.
+constexpr std::size_t RowsToEnableGrid = 9;
+
+// A card cell keeps the picture number here rather than as a decoration, which
+// the view would scale down to fit the cell.
+constexpr int PictureRole = Qt::UserRole;
+
+// Draws a card cell's picture from the cell's upper-left corner at the
+// picture's own size, clipped to the cell, so only the index corner shows. The
+// size is the device-independent one, so a double-size drawing on a 200 %
+// screen shows the same corner, just sharper.
+class CardCornerDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    const QVariant number = index.data(PictureRole);
+    if (number.isValid()) {
+      painter->save();
+      painter->setClipRect(option.rect, Qt::IntersectClip);
+      painter->drawPixmap(option.rect.topLeft(),
+                          PicturePixmap(static_cast<PictureNumber>(number.toInt())));
+      painter->restore();
+    }
+    // Then whatever else the cell holds: its text, or the focus frame of the
+    // current cell over the picture.
+    QStyledItemDelegate::paint(painter, option, index);
+  }
+};
+
+ControlSpec labelSpec(const char* name, int left, int top, int width, const char* text,
+                      Qt::Alignment alignment) {
+  ControlSpec spec;
+  spec.name = name;
+  spec.left = left, spec.top = top, spec.width = width, spec.height = 375;
+  spec.text = text;
+  spec.points = 9.75;
+  spec.alignment = alignment;
+  return spec;
+}
+
+// A value box: dark green inside a single black line. The builder draws the
+// line with a style sheet, and a styled label no longer fills itself from its
+// palette, so the sheet carries the colours too.
+QLabel* buildValueLabel(QWidget* parent, const char* name, int top, const QColor& text) {
+  ControlSpec spec = labelSpec(name, 2880, top, 735, "", Qt::AlignCenter);
+  spec.background = DarkGreen;
+  spec.border = true;
+  QLabel* label = BuildLabel(parent, spec);
+  label->setStyleSheet(
+      QStringLiteral("QLabel { border: 1px solid black; background-color: %1; color: %2; }")
+          .arg(QColor(Bgr(DarkGreen)).name(), text.name()));
+  return label;
+}
+
+ControlSpec okSpec() {
+  ControlSpec spec;
+  spec.kind = ControlKind::Button;
+  spec.name = "btnOK";
+  spec.left = 240, spec.top = 4200, spec.width = 975, spec.height = 495;
+  spec.text = "OK";
+  spec.points = 9.75;
+  return spec;
+}
+
+// Texts that the design leaves in the system's button-text colour.
+void useButtonText(QWidget* widget) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
+  widget->setPalette(palette);
+}
+
+// "16 pts", " 8 pts": the value right-aligned in two characters.
+QString pointsText(int value) { return QStringLiteral("%1 pts").arg(value, 2); }
+
+QString fromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QTableWidgetItem* readOnlyItem() {
+  auto* item = new QTableWidgetItem;
+  item->setFlags(Qt::ItemIsEnabled);
+  return item;
+}
+
+// grdScores: 22 rows by 7 columns, no headers, a vertical scroll bar only.
+QTableWidget* buildGrid(QWidget* parent) {
+  auto* grid = new QTableWidget(GridRows, GridColumns, parent);
+  grid->setObjectName(QStringLiteral("grdScores"));
+  grid->setGeometry(TwipsRect(240, 240, 3615, 3735));
+  grid->setFont(GameFont(9.75, true));
+  grid->horizontalHeader()->hide();
+  grid->verticalHeader()->hide();
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  grid->setShowGrid(true);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionMode(QAbstractItemView::NoSelection);
+  grid->setTabKeyNavigation(false);  // Tab goes on to OK, as in any window
+  grid->setWordWrap(false);
+  grid->setItemDelegate(new CardCornerDelegate(grid));
+
+  // Every row and column keeps its designed size, however narrow (the header
+  // would otherwise widen the 210-twip card columns to its own minimum).
+  for (QHeaderView* header : {grid->horizontalHeader(), grid->verticalHeader()}) {
+    header->setMinimumSectionSize(1);
+    header->setSectionResizeMode(QHeaderView::Fixed);
+  }
+  grid->verticalHeader()->setDefaultSectionSize(Px(RowHeightTwips));
+  for (int column = 0; column < GridColumns; ++column) {
+    grid->setColumnWidth(column, Px(ColumnWidthsTwips[column]));
+  }
+
+  // Dark green with button-text letters, and the same when disabled: a short
+  // report is still read in full, it just does not scroll.
+  QPalette palette = grid->palette();
+  const QColor text = palette.color(QPalette::Active, QPalette::ButtonText);
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Base, QColor(Bgr(DarkGreen)));
+    palette.setColor(group, QPalette::Text, text);
+  }
+  grid->setPalette(palette);
+  return grid;
+}
+
+void renderRows(QTableWidget* grid, const ScoreRows& rows) {
+  int r = 0;
+  for (const ScoreRow& row : rows) {
+    for (int column = 0; column < CardColumns; ++column) {
+      const CardId card = row.Shown[static_cast<std::size_t>(column)];
+      if (card == 0) continue;
+      QTableWidgetItem* item = readOnlyItem();
+      item->setData(PictureRole, static_cast<int>(CardPicture(card)));
+      grid->setItem(r, column, item);
+    }
+    QTableWidgetItem* description = readOnlyItem();
+    description->setText(fromView(row.Description));
+    description->setTextAlignment(Qt::AlignCenter);
+    grid->setItem(r, DescriptionColumn, description);
+    QTableWidgetItem* points = readOnlyItem();
+    points->setText(fromView(row.PointsText));
+    points->setTextAlignment(Qt::AlignCenter);
+    grid->setItem(r, PointsColumn, points);
+    ++r;
+  }
+}
+
+// frmScores, built afresh for every report.
+class ScoreReport : public GameDialog {
+ public:
+  explicit ScoreReport(QWidget* mainWindow)
+      : GameDialog(mainWindow, "frmScores", QStringLiteral("Hand Score"), 4125, 4905,
+                   /*resizable=*/true) {
+    QPalette face = palette();
+    face.setColor(QPalette::Window, face.color(QPalette::Button));
+    setPalette(face);
+    setAutoFillBackground(true);
+
+    grid_ = buildGrid(this);
+    ok_ = BuildButton(this, okSpec());
+    useButtonText(BuildLabel(this, labelSpec("lblTotalPtsMag", 2040, 4080, 735, "Total:",
+                                             Qt::AlignRight | Qt::AlignVCenter)));
+    const QColor buttonText = palette().color(QPalette::ButtonText);
+    total_ = buildValueLabel(this, "lblTotalPts", 4080, buttonText);
+    useButtonText(BuildLabel(this, labelSpec("lblMugginsMsg", 1920, 4440, 855, "Muggins:",
+                                             Qt::AlignRight | Qt::AlignVCenter)));
+    muggins_ = buildValueLabel(this, "lblMuggins", 4440, QColor(Bgr(Yellow)));
+    setTabOrder(grid_, ok_);
+    QObject::connect(ok_, &QPushButton::clicked, this, [this] { closeWith(QDialog::Accepted); });
+  }
+
+  void render(const ScoreRows& rows, std::int16_t total, bool crib, std::int16_t claim) {
+    renderRows(grid_, rows);
+    const bool enabled = rows.size() >= RowsToEnableGrid;
+    grid_->setEnabled(enabled);
+    if (enabled) grid_->setCurrentCell(0, 0);
+    setWindowTitle(crib ? QStringLiteral("Crib Score") : QStringLiteral("Hand Score"));
+    total_->setText(pointsText(total));
+    muggins_->setText(pointsText(std::abs(claim - total)));
+    (enabled ? static_cast<QWidget*>(grid_) : ok_)->setFocus();
+  }
+
+ private:
+  QTableWidget* grid_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QLabel* total_ = nullptr;
+  QLabel* muggins_ = nullptr;
+};
+
+}  // namespace
+
+void ShowScoreReport(QWidget* mainWindow, const ScoreRows& rows, std::int16_t total, bool crib,
+                     std::int16_t claim) {
+  ScoreReport window(mainWindow);
+  if (mainWindow) {
+    const QPoint corner = OuterPosTwips(mainWindow);
+    MoveOuterToTwips(&window, corner.x() + 125, corner.y() + 750);
+  }
+  window.render(rows, total, crib, claim);
+  window.exec();
+}
 
 }  // namespace vantrell
