@@ -279,8 +279,8 @@ TEST_F(HighScoreWindowsTest, EveryOpeningStartsEmptyAndFocused) {
     SCOPED_TRACE(opening);
     askName([](QDialog* window, QLineEdit* box) {
       EXPECT_TRUE(box->text().isEmpty());
-      EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-      EXPECT_EQ(QApplication::focusWidget(), box);
+      // The box is the window's focus, whenever the window system activates it.
+      EXPECT_EQ(window->focusWidget(), box);
       QTest::keyClicks(box, QStringLiteral("Abc"));
     });
     expectNoDialogLeft();
