@@ -232,6 +232,7 @@ void MainWindow::buildMenus() {
 void MainWindow::startUp() {
   setWindowTitle(QStringLiteral("Vantrell"));
   CentreOnScreen(this);
+  centredWithFrame_ = frameMargins();
   show();
   SetActionVisible(false);
   ShowDeckCard(CardBack);
@@ -318,6 +319,21 @@ void MainWindow::showAbout() { ShowAboutBox(this); }
 void MainWindow::howToPlay() {
   // Queued, so it arrives once the menu has closed, as if pressed in the window.
   QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
+}
+
+QMargins MainWindow::frameMargins() const {
+  const QRect f = frameGeometry(), g = geometry();
+  return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+}
+
+// The window system tells the frame's size only once the window is up; if it
+// differs from what the centring assumed, centre again by the true outer size.
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (!recentred_ && isVisible() && frameMargins() != centredWithFrame_) {
+    recentred_ = true;
+    CentreOnScreen(this);
+  }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -70,11 +70,13 @@ class MainWindow : public QMainWindow, public GameView {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void buildLowerPart(QWidget* client);
   void buildMenus();
   void placeHandCard(int slot);
+  QMargins frameMargins() const;
 
   MainWindowOptions options_;
   GameFlow flow_;
@@ -94,6 +96,8 @@ class MainWindow : public QMainWindow, public GameView {
   bool pegging_ = false;
   bool closeAfterPegging_ = false;
   bool saved_ = false;
+  QMargins centredWithFrame_;
+  bool recentred_ = false;
 };
 
 }  // namespace vantrell
