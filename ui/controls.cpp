@@ -38,8 +38,12 @@ QLabel* BuildLabel(QWidget* parent, const ControlSpec& spec) {
   }
   label->setPalette(palette);
   if (spec.border) {
-    // A single black line, whatever colour the text has.
-    label->setStyleSheet(QStringLiteral("QLabel { border: 1px solid black; }"));
+    // A single black line, whatever colour the text has. A style sheet stops
+    // the palette filling the background, so the colours go in it too.
+    QString sheet = QStringLiteral("QLabel { border: 1px solid black; ");
+    if (spec.background) sheet += QStringLiteral("background-color: %1; ").arg(QColor(Bgr(*spec.background)).name());
+    if (spec.foreground) sheet += QStringLiteral("color: %1; ").arg(QColor(Bgr(*spec.foreground)).name());
+    label->setStyleSheet(sheet + QLatin1Char('}'));
   }
   return label;
 }

@@ -111,17 +111,17 @@ TEST_F(ClaimWindowTest, ClickOnAnOverlapGoesToTheHigherNumber) {
 
 TEST_F(ClaimWindowTest, SpaceOnTheFocusedZeroClaimsZero) {
   const std::int16_t got = ask([](QWidget* w) {
-    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(w, buttonName(0)));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(w->focusWidget(), child<QPushButton>(w, buttonName(0)));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Space);
   });
   EXPECT_EQ(got, 0);
 }
 
 TEST_F(ClaimWindowTest, OnlyAButtonClosesIt) {
   const std::int16_t got = ask([](QWidget* w) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter);
+    QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
+    QTest::keyClick(w->focusWidget(), Qt::Key_Enter);
     EXPECT_FALSE(w->close());  // the window manager's close and Alt+F4 arrive as this
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), w);
@@ -152,16 +152,16 @@ TEST_F(ClaimWindowTest, OpensAtTheMainWindowsCornerPlusTheOffsets) {
 TEST_F(ClaimWindowTest, TabFollowsTheIndexAndASecondOpeningStartsOnZero) {
   const std::int16_t first = ask([](QWidget* w) {
     for (int i = 1; i <= 12; ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(w, buttonName(i)));
+      QTest::keyClick(w->focusWidget(), Qt::Key_Tab);
+      EXPECT_EQ(w->focusWidget(), child<QPushButton>(w, buttonName(i)));
     }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    QTest::keyClick(w->focusWidget(), Qt::Key_Space);
   });
   EXPECT_EQ(first, 12);
 
   const std::int16_t second = ask([](QWidget* w) {
-    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(w, buttonName(0)));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(w->focusWidget(), child<QPushButton>(w, buttonName(0)));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Space);
   });
   EXPECT_EQ(second, 0);
 }

@@ -150,7 +150,7 @@ TEST_F(ScoreReportTest, IsBuiltAndPlacedAsDesigned) {
 
 TEST_F(ScoreReportTest, OnlyOkClosesIt) {
   show(ComputeHand(DoubleRunHand, false, false), false, 16, [](QWidget* w) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTest::keyClick(w->focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(w->close());  // the window manager's close and Alt+F4 arrive as this
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), w);
@@ -210,7 +210,7 @@ TEST_F(ScoreReportTest, GridIsEnabledFromNineRows) {
       EXPECT_EQ(grid->isEnabled(), enabled);
       QWidget* expectedFocus =
           enabled ? static_cast<QWidget*>(grid) : child<QPushButton>(w, QStringLiteral("btnOK"));
-      EXPECT_EQ(QApplication::focusWidget(), expectedFocus);
+      EXPECT_EQ(w->focusWidget(), expectedFocus);
 
       const QRect cell = grid->visualRect(grid->model()->index(2, 5));
       clickThrough(w, grid->viewport()->mapTo(w, cell.center()));
