@@ -2,164 +2,238 @@
 
 #include <bit>
 #include <cassert>
+#include <cstring>
 
 namespace vantrell {
+
 namespace {
 
-constexpr std::string_view kFifteen = "Fifteen";
-constexpr std::string_view kPair = "Pair";
-constexpr std::string_view kFlush = "Flush";
-constexpr std::string_view kNobs = "Nobs";
-constexpr std::string_view kTwoPoints = "2 pts";
-constexpr std::string_view kOnePoint = "1 pt";
-constexpr std::array<std::string_view, 6> kRunText = {"", "", "", "3 Card Run", "4 Card Run",
-                                                      "5 Card Run"};
-constexpr std::array<std::string_view, 6> kPointsText = {"", "", "", "3 pts", "4 pts", "5 pts"};
+// The two texts of a row; every kind of row has a fixed pair of them.
+struct RowTexts {
+  std::string_view description;
+  std::string_view points;
+};
 
-// Rank, counting value and suit of every CardId, looked up rather than
-// computed: the counting reads them many times per hand.
-struct CardFacts {
-  std::uint8_t rank = 0, value = 0, suit = 0;
+constexpr RowTexts kFifteen = {"Fifteen", "2 pts"};
+constexpr RowTexts kPair = {"Pair", "2 pts"};
+constexpr RowTexts kNobs = {"Nobs", "1 pt"};
+// Indexed by the run's length.
+constexpr std::array<RowTexts, 6> kRun = {{{}, {}, {}, {"3 Card Run", "3 pts"},
+                                           {"4 Card Run", "4 pts"}, {"5 Card Run", "5 pts"}}};
+// Indexed by the flush's points.
+constexpr std::array<RowTexts, 6> kFlush = {{{}, {}, {}, {}, {"Flush", "4 pts"}, {"Flush", "5 pts"}}};
+
+// What the counting reads of a card, looked up by CardId rather than computed.
+// Ranks and suits are single bits (the Ace is bit 1, the King bit 13), so a set
+// of ranks or suits is one word and the tests on it are a few and/or's.
+struct alignas(8) CardFacts {  // a power of two in size, so looking one up is a scaled index
+  std::uint16_t rankBit = 0;
+  std::uint8_t value = 0;
+  std::uint8_t suitBit = 0;
+  std::uint8_t jackSuitBit = 0;  // the suit bit for a Jack, else 0, so nobs is one and
 };
 constexpr std::array<CardFacts, 53> kFacts = [] {
   std::array<CardFacts, 53> facts{};
   for (int c = 1; c <= 52; ++c) {
     const int rank = (c - 1) % 13 + 1;
-    facts[c] = {static_cast<std::uint8_t>(rank), static_cast<std::uint8_t>(rank < 10 ? rank : 10),
-                static_cast<std::uint8_t>((c - 1) / 13)};
+    const auto suitBit = static_cast<std::uint8_t>(1u << ((c - 1) / 13));
+    facts[c] = {static_cast<std::uint16_t>(1u << rank), static_cast<std::uint8_t>(rank < 10 ? rank : 10),
+                suitBit, static_cast<std::uint8_t>(rank == 11 ? suitBit : 0)};
   }
   return facts;
 }();
 
-struct RowWriter {
-  const std::array<CardId, 5>& cards;
-  HandCount& out;
+// Number of slots in each subset of five.
+constexpr std::array<std::uint8_t, 32> kSlotCount = [] {
+  std::array<std::uint8_t, 32> counts{};
+  for (unsigned m = 0; m < 32; ++m) counts[m] = static_cast<std::uint8_t>((m & 1) + (m >> 1 & 1) + (m >> 2 & 1) + (m >> 3 & 1) + (m >> 4));
+  return counts;
+}();
 
-  void add(unsigned subset, std::string_view description, std::string_view points) {
-    ScoreRow row;
-    for (unsigned j = 0; j < 5; ++j) row.Shown[j] = static_cast<CardId>(cards[j] & -static_cast<int>(subset >> j & 1u));
-    row.Description = description;
-    row.PointsText = points;
-    out.Rows.push_back(row);
+// For each subset of slots 0..3, all ones in the cards it keeps and zeros in
+// the rest, laid out as the four CardIds are in memory: a row's first four
+// columns are then one 64-bit and.
+constexpr std::array<std::uint64_t, 16> kKeepFirstFour = [] {
+  std::array<std::uint64_t, 16> masks{};
+  for (unsigned m = 0; m < 16; ++m) {
+    std::array<CardId, 4> keep{};
+    for (unsigned j = 0; j < 4; ++j) keep[j] = (m >> j & 1u) ? CardId{-1} : CardId{0};
+    masks[m] = std::bit_cast<std::uint64_t>(keep);
   }
-};
+  return masks;
+}();
 
-// Length of the longest unbroken stretch of set bits, and where it starts.
-struct Stretch {
-  int length = 0;
-  unsigned mask = 0;
-};
-Stretch longestStretch(unsigned bits) {
-  Stretch s;
-  for (unsigned x = bits; x != 0; x &= x << 1) ++s.length;
-  if (s.length == 0) return s;
-  unsigned starts = bits;
-  for (int i = 1; i < s.length; ++i) starts &= bits >> i;
-  s.mask = ((1u << s.length) - 1u) << std::countr_zero(starts);
-  return s;
+// Fifteens as a set of subset numbers: bit m is set when the values of the
+// cards of subset m add up to exactly fifteen. All the sums are worked out side
+// by side, a byte each, eight to a word: slots 0..2 choose the byte and slots 3
+// and 4 the word, so word k, byte i holds the sum of subset 8k + i. No sum
+// passes 50, so no byte ever carries into the next.
+template <unsigned slots>
+std::uint32_t fifteenSubsets(const std::array<const CardFacts*, slots>& card) {
+  constexpr std::uint64_t kBytes = 0x0101010101010101u;
+  // A 1 in the bytes whose index has bit 0, 1 or 2 set.
+  constexpr std::uint64_t kSlot0 = 0x0100010001000100u;
+  constexpr std::uint64_t kSlot1 = 0x0101000001010000u;
+  constexpr std::uint64_t kSlot2 = 0x0101010100000000u;
+  // Gathers the top bits of the eight bytes into the top byte, byte i to bit
+  // 56 + i; the partial products never meet, so nothing carries.
+  constexpr std::uint64_t kGather = 0x0002040810204081u;
+
+  const std::uint64_t low = card[0]->value * kSlot0 + card[1]->value * kSlot1 + card[2]->value * kSlot2;
+  std::uint32_t found = 0;
+  for (unsigned k = 0; k < (1u << (slots - 3)); ++k) {
+    unsigned high = 0;
+    for (unsigned j = 3; j < slots; ++j) high += (k >> (j - 3) & 1u) * card[j]->value;
+    // Bytes equal to fifteen become zero; every byte stays below 0x80, so
+    // adding 0x7f sets a byte's top bit exactly when the byte is not zero.
+    const std::uint64_t apart = (low + high * kBytes) ^ (15 * kBytes);
+    const std::uint64_t zero = ~(apart + 0x7f * kBytes) & (0x80 * kBytes);
+    found |= static_cast<std::uint32_t>((zero * kGather) >> 56) << (8 * k);
+  }
+  return found;  // subset 0 sums to 0, never fifteen
 }
 
+}  // namespace
+
+// Writes rows straight into the result's storage and sets its size once at
+// the end, rather than building each row aside and copying it in.
+class ScoreRowWriter {
+ public:
+  ScoreRowWriter(const std::array<CardId, 5>& cards, ScoreRows& rows)
+      : rows_(rows),
+        next_(reinterpret_cast<ScoreRow*>(rows.storage_)),
+        starter_(cards[4]) {
+    std::memcpy(&firstFour_, cards.data(), sizeof firstFour_);
+  }
+
+  // Shows the cards of the subset, each in its own column.
+  void add(unsigned subset, const RowTexts& texts) {
+    assert(next_ < reinterpret_cast<ScoreRow*>(rows_.storage_) + ScoreRows::Capacity);
+    const auto firstFour = std::bit_cast<std::array<CardId, 4>>(firstFour_ & kKeepFirstFour[subset & 15u]);
+    const auto starter = static_cast<CardId>(starter_ & -static_cast<int>(subset >> 4 & 1u));
+    ::new (static_cast<void*>(next_++)) ScoreRow{
+        {firstFour[0], firstFour[1], firstFour[2], firstFour[3], starter}, texts.description, texts.points};
+  }
+
+  void finish() { rows_.size_ = static_cast<std::uint8_t>(next_ - reinterpret_cast<ScoreRow*>(rows_.storage_)); }
+
+ private:
+  ScoreRows& rows_;
+  ScoreRow* next_;
+  std::uint64_t firstFour_;
+  CardId starter_;
+};
+
+namespace {
+
+// The runs, once some three ranks in a row are held (bit r of `threes` set:
+// ranks r, r + 1 and r + 2 all held). Only the longest stretch of ranks held
+// counts, and each choice of one card of each of its ranks is one run of it.
+// With five cards there is only ever one longest stretch. Returns the points.
+template <unsigned slots>
+int countRuns(const std::array<const CardFacts*, slots>& card, unsigned held, unsigned repeated, unsigned threes,
+              ScoreRowWriter& rows) {
+  const unsigned fours = threes & held >> 3;
+  const unsigned fives = fours & held >> 4;
+  const unsigned length = fives != 0 ? 5 : fours != 0 ? 4 : 3;
+  const unsigned starts = fives != 0 ? fives : fours != 0 ? fours : threes;
+  const unsigned stretch = ((1u << length) - 1u) << std::countr_zero(starts);
+
+  unsigned candidates = 0;  // the slots whose rank lies in the stretch
+  for (unsigned j = 0; j < slots; ++j) candidates |= (card[j]->rankBit & stretch ? 1u : 0u) << j;
+
+  if ((repeated & stretch) == 0) {  // one card of each rank: a single run
+    rows.add(candidates, kRun[length]);
+    return static_cast<int>(length);
+  }
+  // A double or triple run: the subsets of the candidates, in ascending order,
+  // that hold one card of each rank.
+  int runs = 0;
+  for (unsigned m = candidates & -candidates; m != 0; m = (m - candidates) & candidates) {
+    if (kSlotCount[m] != length) continue;
+    unsigned ranks = 0;
+    for (unsigned j = 0; j < slots; ++j) ranks |= (m >> j & 1u) ? card[j]->rankBit : 0u;
+    if (ranks == stretch) {
+      ++runs;
+      rows.add(m, kRun[length]);
+    }
+  }
+  return runs * static_cast<int>(length);
+}
 
 // The counting proper, made twice: for five slots and for the final hand's
-// four, so that every loop over the slots has a fixed length.
+// four, so that every loop over the slots has a fixed length. The common
+// hand has no run and no pair, so those are tested on the sets of ranks held
+// first and worked out only when there is something to find.
 template <unsigned slots>
 HandCount count(const std::array<CardId, 5>& Cards, bool Crib) {
   constexpr bool FinalHand = slots == 4;
   HandCount out;
-  RowWriter rows{Cards, out};
+  ScoreRowWriter rows(Cards, out.Rows);
 
-  std::array<CardFacts, 5> facts;
+  std::array<const CardFacts*, slots> card;
   for (unsigned j = 0; j < slots; ++j) {
     assert(Cards[j] >= 0 && Cards[j] <= 52);
-    facts[j] = kFacts[static_cast<std::size_t>(Cards[j])];
+    card[j] = &kFacts[static_cast<std::size_t>(Cards[j])];
+  }
+  int total = 0;
+
+  for (std::uint32_t left = fifteenSubsets<slots>(card); left != 0; left &= left - 1u) {
+    total += 2;
+    rows.add(static_cast<unsigned>(std::countr_zero(left)), kFifteen);
   }
 
-  // Fifteens. A subset number m splits into its low three slots (m & 7) and
-  // the rest (m >> 3). For each low part, note its value sum; then for each
-  // high part the low parts that complete fifteen are looked up by the sum
-  // they need. The result has bit m set for every fifteen, so taking the bits
-  // lowest first lists the fifteens in subset order.
-  const unsigned v0 = facts[0].value, v1 = facts[1].value, v2 = facts[2].value;
-  const std::array<unsigned, 8> lowSums = {0, v0, v1, v0 + v1, v2, v0 + v2, v1 + v2, v0 + v1 + v2};
-  std::array<std::uint8_t, 31> lowPartsBySum{};
-  for (unsigned low = 0; low < 8; ++low) lowPartsBySum[lowSums[low]] |= static_cast<std::uint8_t>(1u << low);
-  std::uint32_t fifteenSubsets = 0;
-  const unsigned highParts = 1u << (slots - 3);
-  for (unsigned high = 0; high < highParts; ++high) {
-    unsigned sum = 0;
-    for (unsigned j = 3; j < slots; ++j) sum += (high >> (j - 3) & 1u) * facts[j].value;
-    if (sum <= 15) fifteenSubsets |= std::uint32_t{lowPartsBySum[15 - sum]} << (8 * high);
-  }
-  fifteenSubsets &= ~1u;  // the empty subset sums to nothing
-  int fifteens = 0;
-  for (std::uint32_t left = fifteenSubsets; left != 0; left &= left - 1u) {
-    ++fifteens;
-    rows.add(static_cast<unsigned>(std::countr_zero(left)), kFifteen, kTwoPoints);
-  }
-
-  // Runs. The longest run is the longest stretch of consecutive ranks that
-  // the cards hold; every subset with exactly one card of each of those
-  // ranks is one run of it, and only those count.
-  unsigned rankSet = 0;
-  bool rankRepeated = false;
+  unsigned held = 0;      // ranks held
+  unsigned repeated = 0;  // ranks held more than once
   for (unsigned j = 0; j < slots; ++j) {
-    rankRepeated |= (rankSet >> facts[j].rank & 1u) != 0;
-    rankSet |= 1u << facts[j].rank;
+    repeated |= held & card[j]->rankBit;
+    held |= card[j]->rankBit;
   }
-  int runs = 0;
-  const Stretch stretch = longestStretch(rankSet);
-  if (stretch.length >= 3) {
-    unsigned candidates = 0;  // the slots whose rank lies in the stretch
-    for (unsigned j = 0; j < slots; ++j)
-      if (stretch.mask >> facts[j].rank & 1u) candidates |= 1u << j;
-    // Submasks of the candidates, in ascending order.
-    for (unsigned m = candidates & -candidates; m != 0; m = (m - candidates) & candidates) {
-      unsigned ranks = 0;
-      int cards = 0;
-      for (unsigned j = 0; j < slots; ++j) {
-        if (m >> j & 1u) {
-          ranks |= 1u << facts[j].rank;
-          ++cards;
+
+  if (const unsigned threes = held & held >> 1 & held >> 2; threes != 0)
+    total += countRuns<slots>(card, held, repeated, threes, rows);
+
+  if (repeated != 0) {
+    // Only slots of a repeated rank can pair; rows in order of the first
+    // slot, then the second.
+    unsigned paired = 0;
+    for (unsigned j = 0; j < slots; ++j) paired |= (card[j]->rankBit & repeated ? 1u : 0u) << j;
+    for (unsigned p = paired; p != 0; p &= p - 1u) {
+      const auto i = static_cast<unsigned>(std::countr_zero(p));
+      for (unsigned q = p & (p - 1u); q != 0; q &= q - 1u) {
+        const auto k = static_cast<unsigned>(std::countr_zero(q));
+        if (card[i]->rankBit == card[k]->rankBit) {
+          total += 2;
+          rows.add((1u << i) | (1u << k), kPair);
         }
       }
-      if (cards == stretch.length && ranks == stretch.mask) {
-        ++runs;
-        rows.add(m, kRunText[stretch.length], kPointsText[stretch.length]);
-      }
     }
   }
 
-  int pairs = 0;
-  for (unsigned i = 0; rankRepeated && i < slots; ++i) {
-    for (unsigned k = i + 1; k < slots; ++k) {
-      if (facts[i].rank == facts[k].rank) {
-        ++pairs;
-        rows.add((1u << i) | (1u << k), kPair, kTwoPoints);
-      }
+  if (const unsigned suit = card[0]->suitBit & card[1]->suitBit & card[2]->suitBit & card[3]->suitBit;
+      suit != 0) {
+    unsigned flush = 4;
+    if constexpr (!FinalHand) {
+      if (!Crib && (card[4]->suitBit & suit) != 0) flush = 5;
     }
+    total += static_cast<int>(flush);
+    rows.add((1u << flush) - 1u, kFlush[flush]);
   }
 
-  int flush = 0;
-  const unsigned suit = facts[0].suit;
-  if (facts[1].suit == suit && facts[2].suit == suit && facts[3].suit == suit) {
-    flush = 4;
-    if (!Crib && !FinalHand && facts[4].suit == suit) flush = 5;
-    rows.add((1u << flush) - 1u, kFlush, kPointsText[flush]);
-  }
-
-  int nobs = 0;
   if constexpr (!FinalHand) {
-    for (unsigned i = 0; i < 4; ++i) {
-      if (facts[i].rank == 11 && facts[i].suit == facts[4].suit) {
-        nobs = 1;
-        rows.add(1u << i, kNobs, kOnePoint);
-        break;
-      }
+    const unsigned starterSuit = card[4]->suitBit;
+    if (((card[0]->jackSuitBit | card[1]->jackSuitBit | card[2]->jackSuitBit | card[3]->jackSuitBit) &
+         starterSuit) != 0) {
+      // Only one card is the Jack of the starter's suit.
+      unsigned i = 0;
+      while (card[i]->jackSuitBit != starterSuit) ++i;
+      total += 1;
+      rows.add(1u << i, kNobs);
     }
   }
 
-  out.Total = static_cast<std::int16_t>(2 * fifteens + 2 * pairs + runs * stretch.length +
-                                        flush + nobs);
+  rows.finish();
+  out.Total = static_cast<std::int16_t>(total);
   return out;
 }
 

@@ -25,6 +25,8 @@ struct ScoreRow {
   std::string_view PointsText;
 };
 
+class ScoreRowWriter;
+
 // The rows of one count, first found first. No count has more than 15 (the 29
 // hand), so they live in fixed storage that is left unwritten until a row
 // arrives: counting allocates nothing and clears nothing it does not use.
@@ -51,6 +53,8 @@ class ScoreRows {
   }
 
  private:
+  // The counting writes its rows in place and sets the size once at the end.
+  friend class ScoreRowWriter;
   static_assert(std::is_trivially_copyable_v<ScoreRow> && std::is_trivially_destructible_v<ScoreRow>);
   alignas(ScoreRow) std::byte storage_[Capacity * sizeof(ScoreRow)];
   std::uint8_t size_ = 0;
