@@ -2,6 +2,8 @@
 #include <QApplication>
 #include <QFont>
 
+#include "app/termination.h"
+#include "assets/pictures.h"
 #include "ui/helpkeys.h"
 #include "ui/mainwindow.h"
 
@@ -16,7 +18,10 @@ int main(int argc, char* argv[]) {
   vantrell::HelpKeyFilter helpKeys;
   app.installEventFilter(&helpKeys);
 
+  QApplication::setWindowIcon(vantrell::ProgramIcon());
+
   vantrell::MainWindow window;
+  vantrell::CloseOnTerminationSignals(&window);
   window.startUp();
   return app.exec();
 }

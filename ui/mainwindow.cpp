@@ -306,6 +306,9 @@ PegHole MainWindow::PegPoints(std::int16_t points, std::int16_t muggins) {
 
 void MainWindow::RecordHighScore(std::int16_t score) {
   if (vantrell::RecordHighScore(highScores_, score, [this] { return AskHighScoreName(this); })) {
+    // Kept at once as well as at shutdown, so a crash or a power cut cannot
+    // take a new high score with it.
+    SaveHighScores();
     ShowHighScores();
   }
 }

@@ -163,7 +163,12 @@ TEST_F(WholeGame, SevenHandsFromNewGameToTheHighScoreTable) {
   EXPECT_TRUE(action->isVisible());
   EXPECT_EQ(action->text(), QStringLiteral("New Game"));
 
-  // The table reaches the file when the window closes, and comes back at the next start.
+  // The new entry is in the file at once, and comes back at the next start.
+  {
+    HighScoreTable stored = DefaultHighScores();
+    LoadHighScores(stored, dir.filePath(QStringLiteral("scores.dat")));
+    EXPECT_EQ(stored[1].Name, QStringLiteral("Zoë"));
+  }
   window->close();
   MainWindowOptions options;
   options.scoresPath = dir.filePath(QStringLiteral("scores.dat"));
