@@ -1,6 +1,8 @@
 // Counting speed over every deal: each four cards of the pack with each of the
 // 48 other cards as starter (12,994,800 deals), as a hand and as a crib, and
-// every four cards as a final hand (270,725). Rows are built as in the game.
+// every four cards as a final hand (270,725). Rows are built as in the game,
+// and each count is handed to DoNotOptimize so that no build (with link-time
+// optimisation, say) may skip writing rows that the loop itself never reads.
 #include <benchmark/benchmark.h>
 
 #include "game/scorer.h"
@@ -23,7 +25,8 @@ void everyDeal(benchmark::State& state, bool crib) {
     forEveryFourCards([&](CardId a, CardId b, CardId c, CardId d) {
       for (CardId s = 1; s <= 52; ++s) {
         if (s == a || s == b || s == c || s == d) continue;
-        const HandCount count = ComputeHand({a, b, c, d, s}, crib, false);
+        HandCount count = ComputeHand({a, b, c, d, s}, crib, false);
+        benchmark::DoNotOptimize(count);
         points += count.Total + static_cast<std::int64_t>(count.Rows.size());
         ++deals;
       }
@@ -42,7 +45,8 @@ void BM_EveryFinalHand(benchmark::State& state) {
   for (auto _ : state) {
     std::int64_t points = 0;
     forEveryFourCards([&](CardId a, CardId b, CardId c, CardId d) {
-      const HandCount count = ComputeHand({a, b, c, d, 0}, false, true);
+      HandCount count = ComputeHand({a, b, c, d, 0}, false, true);
+      benchmark::DoNotOptimize(count);
       points += count.Total + static_cast<std::int64_t>(count.Rows.size());
       ++hands;
     });

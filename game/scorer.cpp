@@ -21,24 +21,27 @@ constexpr RowTexts kNobs = {"Nobs", "1 pt"};
 constexpr std::array<RowTexts, 6> kRun = {{{}, {}, {}, {"3 Card Run", "3 pts"},
                                            {"4 Card Run", "4 pts"}, {"5 Card Run", "5 pts"}}};
 // Indexed by the flush's points.
-constexpr std::array<RowTexts, 6> kFlush = {{{}, {}, {}, {}, {"Flush", "4 pts"}, {"Flush", "5 pts"}}};
+constexpr std::array<RowTexts, 6> kFlush = {
+    {{}, {}, {}, {}, {"Flush", "4 pts"}, {"Flush", "5 pts"}}};
 
 // What the counting reads of a card, looked up by CardId rather than computed.
 // Ranks and suits are single bits (the Ace is bit 1, the King bit 13), so a set
 // of ranks or suits is one word and the tests on it are a few and/or's.
-struct alignas(8) CardFacts {  // a power of two in size, so looking one up is a scaled index
+// Eight bytes, so that finding a card's entry is a scaled index.
+struct alignas(8) CardFacts {
   std::uint16_t rankBit = 0;
   std::uint8_t value = 0;
   std::uint8_t suitBit = 0;
-  std::uint8_t jackSuitBit = 0;  // the suit bit for a Jack, else 0, so nobs is one and
+  std::uint8_t jackSuitBit = 0;  // the suit bit for a Jack, else 0: nobs is then one and
 };
 constexpr std::array<CardFacts, 53> kFacts = [] {
   std::array<CardFacts, 53> facts{};
   for (int c = 1; c <= 52; ++c) {
     const int rank = (c - 1) % 13 + 1;
     const auto suitBit = static_cast<std::uint8_t>(1u << ((c - 1) / 13));
-    facts[c] = {static_cast<std::uint16_t>(1u << rank), static_cast<std::uint8_t>(rank < 10 ? rank : 10),
-                suitBit, static_cast<std::uint8_t>(rank == 11 ? suitBit : 0)};
+    facts[c] = {static_cast<std::uint16_t>(1u << rank),
+                static_cast<std::uint8_t>(rank < 10 ? rank : 10), suitBit,
+                static_cast<std::uint8_t>(rank == 11 ? suitBit : 0)};
   }
   return facts;
 }();
@@ -46,7 +49,8 @@ constexpr std::array<CardFacts, 53> kFacts = [] {
 // Number of slots in each subset of five.
 constexpr std::array<std::uint8_t, 32> kSlotCount = [] {
   std::array<std::uint8_t, 32> counts{};
-  for (unsigned m = 0; m < 32; ++m) counts[m] = static_cast<std::uint8_t>((m & 1) + (m >> 1 & 1) + (m >> 2 & 1) + (m >> 3 & 1) + (m >> 4));
+  for (unsigned m = 0; m < 32; ++m)
+    for (unsigned j = 0; j < 5; ++j) counts[m] = static_cast<std::uint8_t>(counts[m] + (m >> j & 1));
   return counts;
 }();
 
@@ -79,7 +83,8 @@ std::uint32_t fifteenSubsets(const std::array<const CardFacts*, slots>& card) {
   // 56 + i; the partial products never meet, so nothing carries.
   constexpr std::uint64_t kGather = 0x0002040810204081u;
 
-  const std::uint64_t low = card[0]->value * kSlot0 + card[1]->value * kSlot1 + card[2]->value * kSlot2;
+  const std::uint64_t low =
+      card[0]->value * kSlot0 + card[1]->value * kSlot1 + card[2]->value * kSlot2;
   std::uint32_t found = 0;
   for (unsigned k = 0; k < (1u << (slots - 3)); ++k) {
     unsigned high = 0;
@@ -96,28 +101,32 @@ std::uint32_t fifteenSubsets(const std::array<const CardFacts*, slots>& card) {
 }  // namespace
 
 // Writes rows straight into the result's storage and sets its size once at
-// the end, rather than building each row aside and copying it in.
+// the end, rather than building each row aside and copying it in. (Outside the
+// unnamed namespace: ScoreRows names it as a friend.)
 class ScoreRowWriter {
  public:
-  ScoreRowWriter(const std::array<CardId, 5>& cards, ScoreRows& rows)
-      : rows_(rows),
-        next_(reinterpret_cast<ScoreRow*>(rows.storage_)),
-        starter_(cards[4]) {
+  // The starter is 0 for the final hand, whose fifth slot is never read.
+  ScoreRowWriter(const std::array<CardId, 5>& cards, CardId starter, ScoreRows& rows)
+      : rows_(rows), next_(first()), starter_(starter) {
     std::memcpy(&firstFour_, cards.data(), sizeof firstFour_);
   }
 
   // Shows the cards of the subset, each in its own column.
   void add(unsigned subset, const RowTexts& texts) {
-    assert(next_ < reinterpret_cast<ScoreRow*>(rows_.storage_) + ScoreRows::Capacity);
-    const auto firstFour = std::bit_cast<std::array<CardId, 4>>(firstFour_ & kKeepFirstFour[subset & 15u]);
+    assert(next_ < first() + ScoreRows::Capacity);
+    const auto firstFour =
+        std::bit_cast<std::array<CardId, 4>>(firstFour_ & kKeepFirstFour[subset & 15u]);
     const auto starter = static_cast<CardId>(starter_ & -static_cast<int>(subset >> 4 & 1u));
-    ::new (static_cast<void*>(next_++)) ScoreRow{
-        {firstFour[0], firstFour[1], firstFour[2], firstFour[3], starter}, texts.description, texts.points};
+    ::new (static_cast<void*>(next_++))
+        ScoreRow{{firstFour[0], firstFour[1], firstFour[2], firstFour[3], starter},
+                 texts.description, texts.points};
   }
 
-  void finish() { rows_.size_ = static_cast<std::uint8_t>(next_ - reinterpret_cast<ScoreRow*>(rows_.storage_)); }
+  void finish() { rows_.size_ = static_cast<std::uint8_t>(next_ - first()); }
 
  private:
+  ScoreRow* first() const { return reinterpret_cast<ScoreRow*>(rows_.storage_); }
+
   ScoreRows& rows_;
   ScoreRow* next_;
   std::uint64_t firstFour_;
@@ -131,8 +140,8 @@ namespace {
 // counts, and each choice of one card of each of its ranks is one run of it.
 // With five cards there is only ever one longest stretch. Returns the points.
 template <unsigned slots>
-int countRuns(const std::array<const CardFacts*, slots>& card, unsigned held, unsigned repeated, unsigned threes,
-              ScoreRowWriter& rows) {
+int countRuns(const std::array<const CardFacts*, slots>& card, unsigned held, unsigned repeated,
+              unsigned threes, ScoreRowWriter& rows) {
   const unsigned fours = threes & held >> 3;
   const unsigned fives = fours & held >> 4;
   const unsigned length = fives != 0 ? 5 : fours != 0 ? 4 : 3;
@@ -140,20 +149,27 @@ int countRuns(const std::array<const CardFacts*, slots>& card, unsigned held, un
   const unsigned stretch = ((1u << length) - 1u) << std::countr_zero(starts);
 
   unsigned candidates = 0;  // the slots whose rank lies in the stretch
-  for (unsigned j = 0; j < slots; ++j) candidates |= (card[j]->rankBit & stretch ? 1u : 0u) << j;
+  for (unsigned j = 0; j < slots; ++j)
+    candidates |= (card[j]->rankBit & stretch ? 1u : 0u) << j;
 
   if ((repeated & stretch) == 0) {  // one card of each rank: a single run
     rows.add(candidates, kRun[length]);
     return static_cast<int>(length);
   }
-  // A double or triple run: the subsets of the candidates, in ascending order,
-  // that hold one card of each rank.
+  // A double or triple run. The cards of the ranks held once are in every
+  // run; each way of taking one card of each repeated rank makes one. The
+  // choices, taken in ascending order, list the runs in subset order.
+  unsigned choosable = 0;  // the candidates of a repeated rank
+  for (unsigned j = 0; j < slots; ++j)
+    choosable |= (card[j]->rankBit & stretch & repeated ? 1u : 0u) << j;
+  const unsigned always = candidates & ~choosable;
   int runs = 0;
-  for (unsigned m = candidates & -candidates; m != 0; m = (m - candidates) & candidates) {
+  for (unsigned pick = choosable & -choosable; pick != 0; pick = (pick - choosable) & choosable) {
+    const unsigned m = always | pick;
     if (kSlotCount[m] != length) continue;
     unsigned ranks = 0;
-    for (unsigned j = 0; j < slots; ++j) ranks |= (m >> j & 1u) ? card[j]->rankBit : 0u;
-    if (ranks == stretch) {
+    for (unsigned j = 0; j < slots; ++j) ranks |= (pick >> j & 1u) ? card[j]->rankBit : 0u;
+    if (ranks == (stretch & repeated)) {
       ++runs;
       rows.add(m, kRun[length]);
     }
@@ -169,7 +185,7 @@ template <unsigned slots>
 HandCount count(const std::array<CardId, 5>& Cards, bool Crib) {
   constexpr bool FinalHand = slots == 4;
   HandCount out;
-  ScoreRowWriter rows(Cards, out.Rows);
+  ScoreRowWriter rows(Cards, FinalHand ? CardId{0} : Cards[4], out.Rows);
 
   std::array<const CardFacts*, slots> card;
   for (unsigned j = 0; j < slots; ++j) {
@@ -197,7 +213,8 @@ HandCount count(const std::array<CardId, 5>& Cards, bool Crib) {
     // Only slots of a repeated rank can pair; rows in order of the first
     // slot, then the second.
     unsigned paired = 0;
-    for (unsigned j = 0; j < slots; ++j) paired |= (card[j]->rankBit & repeated ? 1u : 0u) << j;
+    for (unsigned j = 0; j < slots; ++j)
+      paired |= (card[j]->rankBit & repeated ? 1u : 0u) << j;
     for (unsigned p = paired; p != 0; p &= p - 1u) {
       const auto i = static_cast<unsigned>(std::countr_zero(p));
       for (unsigned q = p & (p - 1u); q != 0; q &= q - 1u) {
@@ -210,7 +227,8 @@ HandCount count(const std::array<CardId, 5>& Cards, bool Crib) {
     }
   }
 
-  if (const unsigned suit = card[0]->suitBit & card[1]->suitBit & card[2]->suitBit & card[3]->suitBit;
+  if (const unsigned suit =
+          card[0]->suitBit & card[1]->suitBit & card[2]->suitBit & card[3]->suitBit;
       suit != 0) {
     unsigned flush = 4;
     if constexpr (!FinalHand) {
@@ -222,8 +240,9 @@ HandCount count(const std::array<CardId, 5>& Cards, bool Crib) {
 
   if constexpr (!FinalHand) {
     const unsigned starterSuit = card[4]->suitBit;
-    if (((card[0]->jackSuitBit | card[1]->jackSuitBit | card[2]->jackSuitBit | card[3]->jackSuitBit) &
-         starterSuit) != 0) {
+    const unsigned jacks =
+        card[0]->jackSuitBit | card[1]->jackSuitBit | card[2]->jackSuitBit | card[3]->jackSuitBit;
+    if ((jacks & starterSuit) != 0) {
       // Only one card is the Jack of the starter's suit.
       unsigned i = 0;
       while (card[i]->jackSuitBit != starterSuit) ++i;
