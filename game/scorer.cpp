@@ -50,7 +50,8 @@ constexpr std::array<CardFacts, 53> kFacts = [] {
 constexpr std::array<std::uint8_t, 32> kSlotCount = [] {
   std::array<std::uint8_t, 32> counts{};
   for (unsigned m = 0; m < 32; ++m)
-    for (unsigned j = 0; j < 5; ++j) counts[m] = static_cast<std::uint8_t>(counts[m] + (m >> j & 1));
+    for (unsigned j = 0; j < 5; ++j)
+      counts[m] = static_cast<std::uint8_t>(counts[m] + (m >> j & 1u));
   return counts;
 }();
 
