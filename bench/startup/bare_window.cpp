@@ -1,0 +1,27 @@
+// The yardstick for the game's start-up: the least a Qt Widgets program shows,
+// a main window with a 640 x 480 client area, built with the game's Qt and the
+// game's build type. The start-up benchmark runs it beside the game.
+//
+// With --menus it also has a File and a Help menu. It then draws text, and so
+// pays what any window with text pays at start-up (the font configuration,
+// the font files, text shaping), which the plain window never does.
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QWidget>
+#include <cstring>
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  QMainWindow window;
+  window.setWindowTitle(QStringLiteral("Bare window"));
+  auto* client = new QWidget(&window);
+  client->setFixedSize(640, 480);
+  window.setCentralWidget(client);
+  if (argc > 1 && std::strcmp(argv[1], "--menus") == 0) {
+    window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("E&xit"));
+    window.menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&About"));
+  }
+  window.show();
+  return app.exec();
+}

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Start-up benchmark: times the game from its start to the first paint of its
+# main window and reads its processor time and peak memory (max RSS), side by
+# side with a bare Qt main window built in the same build, and with that window
+# given a menu bar. Runs on $DISPLAY, or on an Xvfb of its own when there is
+# none. Prints the medians and the game's ratios to the bare window.
+#   RUNS        measured runs of each program (default 20), after 2 warm-up runs each
+#   BUILD_DIR   build folder (default: build)
+#   CMAKE_ARGS  extra arguments for the configure step
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+build=${BUILD_DIR:-build}
+runs=${RUNS:-20}
+case "$runs" in
+  '' | *[!0-9]* | 0) echo "bench-startup: RUNS must be a whole number above 0" >&2; exit 2 ;;
+esac
+# shellcheck disable=SC2086
+cmake -S . -B "$build" -G Ninja -DVANTRELL_BUILD_UI=ON -DVANTRELL_BUILD_BENCH=ON ${CMAKE_ARGS:-} >/dev/null
+cmake --build "$build" --target vantrell vantrell_bare_window vantrell_startup_watch
+
+build_path=$(cd "$build" && pwd)
+watch=$build_path/bench/startup/vantrell-startup-watch
+game=$build_path/app/vantrell
+bare=$build_path/bench/startup/vantrell_bare_window
+build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
+
+scratch=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf -- "$scratch"
+}
+trap cleanup EXIT
+
+if [ -z "${DISPLAY:-}" ]; then
+  # Xvfb picks a free display number and writes it once it takes clients.
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    [ -s "$scratch/display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ ! -s "$scratch/display" ]; then
+    echo "bench-startup: Xvfb did not start:" >&2
+    cat "$scratch/xvfb.log" >&2
+    exit 1
+  fi
+  DISPLAY=":$(head -n 1 "$scratch/display")"
+  export DISPLAY
+fi
+
+# Every program runs alike: on X, in an empty folder (the game finds no scores.dat).
+export QT_QPA_PLATFORM=xcb
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+  mkdir -m 700 "$scratch/runtime"
+  export XDG_RUNTIME_DIR=$scratch/runtime
+fi
+mkdir "$scratch/work"
+
+# measure NAME TITLE PROGRAM [ARG...]: one run; its "paint-ms cpu-ms KiB" is added to $scratch/NAME.
+measure() {
+  local name=$1 title=$2 line paint cpu rss
+  shift 2
+  if ! line=$(cd "$scratch/work" && "$watch" --title "$title" -- "$@"); then
+    echo "bench-startup: a run of $name failed" >&2
+    exit 1
+  fi
+  read -r paint cpu rss <<<"$line"
+  echo "${paint#*=} ${cpu#*=} ${rss#*=}" >>"$scratch/$name"
+}
+
+# The bare window is the yardstick. The same window with a menu bar shows what
+# drawing any text costs at start-up; it is there for reading the figures.
+programs=(bare menus game)
+run() {
+  case "$1" in
+    bare) measure bare 'Bare window' "$bare" ;;
+    menus) measure menus 'Bare window' "$bare" --menus ;;
+    game) measure game Vantrell "$game" ;;
+  esac
+}
+
+echo "bench-startup: $runs runs of each program on $DISPLAY ($build_type build)" >&2
+for _ in 1 2; do
+  for p in "${programs[@]}"; do run "$p"; done
+done
+rm -f -- "$scratch"/{bare,menus,game}
+# Rotate the order, so that no program always runs in another's wake.
+for i in $(seq 0 $((runs - 1))); do
+  for k in 0 1 2; do run "${programs[$(((i + k) % 3))]}"; done
+done
+
+# stats FILE COLUMN: median, lowest and highest of one column.
+stats() {
+  cut -d' ' -f"$2" "$1" | sort -n | awk '
+    { v[NR] = $1 }
+    END {
+      m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+      printf "%s %s %s\n", m, v[1], v[NR]
+    }'
+}
+{
+  for p in "${programs[@]}"; do
+    echo "$p $(stats "$scratch/$p" 1) $(stats "$scratch/$p" 2) $(stats "$scratch/$p" 3)"
+  done
+} | awk -v runs="$runs" '
+  { ms[$1] = $2; lo[$1] = $3; hi[$1] = $4; cpu[$1] = $5; kib[$1] = $8; klo[$1] = $9; khi[$1] = $10 }
+  function row(name, label) {
+    printf "%-24s %8.1f %8.1f %8.1f   %8.1f   %8.1f %8.1f %8.1f\n", label, ms[name], lo[name], hi[name],
+           cpu[name], kib[name] / 1024, klo[name] / 1024, khi[name] / 1024
+  }
+  function verdict(ratio, goal) { return sprintf("%.2f (goal %.2f: %s)", ratio, goal, ratio <= goal ? "met" : "missed") }
+  END {
+    printf "%-24s %26s   %8s   %26s\n", "", "first paint, ms", "CPU, ms", "peak memory, MiB"
+    printf "%-24s %8s %8s %8s   %8s   %8s %8s %8s\n", "", "median", "lowest", "highest", "median", "median", "lowest", "highest"
+    row("bare", "bare window")
+    row("menus", "bare window with menus")
+    row("game", "vantrell")
+    printf "\nvantrell / bare window: time %s, memory %s\n", verdict(ms["game"] / ms["bare"], 1.3), verdict(kib["game"] / kib["bare"], 1.2)
+    printf "vantrell / bare window with menus: time %.2f, memory %.2f\n", ms["game"] / ms["menus"], kib["game"] / kib["menus"]
+    printf "bare window with menus / bare window: time %.2f, memory %.2f (what any text costs)\n", ms["menus"] / ms["bare"], kib["menus"] / kib["bare"]
+    printf "medians of %d runs of each\n", runs
+  }'
