@@ -36,22 +36,35 @@ cleanup() {
 }
 trap cleanup EXIT
 
-if [ -z "${DISPLAY:-}" ]; then
-  # Xvfb picks a free display number and writes it once it takes clients.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>"$scratch/xvfb.log" &
-  xvfb_pid=$!
-  for _ in $(seq 100); do
-    [ -s "$scratch/display" ] && break
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.1
+# start_xvfb: an X server of our own on the first free display from :90. The
+# server takes its number by its lock file, as xvfb-run does, so that servers
+# started by others at the same time never share it.
+start_xvfb() {
+  local n owner
+  for n in $(seq 90 189); do
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp 2>"$scratch/xvfb.log" &
+    xvfb_pid=$!
+    for _ in $(seq 100); do
+      owner=$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock" || true)
+      if [ "$owner" = "$xvfb_pid" ] && [ -S "/tmp/.X11-unix/X$n" ]; then
+        DISPLAY=":$n"
+        export DISPLAY
+        return 0
+      fi
+      kill -0 "$xvfb_pid" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
   done
-  if [ ! -s "$scratch/display" ]; then
-    echo "bench-startup: Xvfb did not start:" >&2
-    cat "$scratch/xvfb.log" >&2
-    exit 1
-  fi
-  DISPLAY=":$(head -n 1 "$scratch/display")"
-  export DISPLAY
+  echo "bench-startup: could not start Xvfb:" >&2
+  cat "$scratch/xvfb.log" >&2
+  return 1
+}
+if [ -z "${DISPLAY:-}" ]; then
+  start_xvfb
 fi
 
 # Every program runs alike: on X, in an empty folder (the game finds no scores.dat).
@@ -121,8 +134,11 @@ stats() {
     row("bare", "bare window")
     row("menus", "bare window with menus")
     row("game", "vantrell")
-    printf "\nvantrell / bare window: time %s, memory %s\n", verdict(ms["game"] / ms["bare"], 1.3), verdict(kib["game"] / kib["bare"], 1.2)
-    printf "vantrell / bare window with menus: time %.2f, memory %.2f\n", ms["game"] / ms["menus"], kib["game"] / kib["menus"]
-    printf "bare window with menus / bare window: time %.2f, memory %.2f (what any text costs)\n", ms["menus"] / ms["bare"], kib["menus"] / kib["bare"]
+    printf "\nvantrell / bare window: time %s, memory %s; CPU %.2f\n", verdict(ms["game"] / ms["bare"], 1.3),
+           verdict(kib["game"] / kib["bare"], 1.2), cpu["game"] / cpu["bare"]
+    printf "vantrell / bare window with menus: time %.2f, memory %.2f; CPU %.2f\n", ms["game"] / ms["menus"],
+           kib["game"] / kib["menus"], cpu["game"] / cpu["menus"]
+    printf "bare window with menus / bare window: time %.2f, memory %.2f; CPU %.2f (what any text costs)\n",
+           ms["menus"] / ms["bare"], kib["menus"] / kib["bare"], cpu["menus"] / cpu["bare"]
     printf "medians of %d runs of each\n", runs
   }'
