@@ -60,6 +60,15 @@ QPixmap BoardPixmap() {
   return c.board;
 }
 
+QPixmap StretchedBoardPixmap(QSize size, qreal devicePixelRatio) {
+  const QImage wood(QStringLiteral(":/board.png"));
+  QPixmap board = QPixmap::fromImage(wood.convertToFormat(QImage::Format_RGB32)
+                                         .scaled(size * devicePixelRatio, Qt::IgnoreAspectRatio,
+                                                 Qt::SmoothTransformation));
+  board.setDevicePixelRatio(devicePixelRatio);
+  return board;
+}
+
 QIcon ProgramIcon() {
   Cache& c = cache();
   if (c.icon.isNull()) {

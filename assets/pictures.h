@@ -18,6 +18,10 @@ QPixmap PicturePixmap(Picture picture);
 // The board's wood grain, 600 x 280, meant to be stretched to its box.
 QPixmap BoardPixmap();
 
+// The wood already stretched to a box of that size, for a screen of that
+// pixel ratio; nothing else of it is kept.
+QPixmap StretchedBoardPixmap(QSize size, qreal devicePixelRatio);
+
 // The program icon, 32 x 32 with larger drawings for larger sizes.
 QIcon ProgramIcon();
 

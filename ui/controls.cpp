@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 
 #include "ui/twips.h"
@@ -22,14 +23,37 @@ void SetBackground(QWidget* widget, std::uint32_t bgr) {
   widget->setAutoFillBackground(true);
 }
 
+namespace {
+
+// A label inside a single black line, whatever colour its text has. Drawn by
+// hand: a style sheet would do it too, but costs every window that has one a
+// style of its own at start-up.
+class BorderedLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  }
+};
+
+}  // namespace
+
 QLabel* BuildLabel(QWidget* parent, const ControlSpec& spec) {
-  auto* label = new QLabel(QString::fromUtf8(spec.text), parent);
+  QLabel* label = spec.border ? new BorderedLabel(QString::fromUtf8(spec.text), parent)
+                              : new QLabel(QString::fromUtf8(spec.text), parent);
   label->setObjectName(QString::fromLatin1(spec.name));
   label->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
   label->setFont(GameFont(spec.points, spec.bold));
   label->setAlignment(spec.alignment);
   label->setWordWrap(spec.wrap);
   label->setTextFormat(Qt::PlainText);
+  if (spec.border) label->setContentsMargins(1, 1, 1, 1);
   QPalette palette = label->palette();
   if (spec.foreground) palette.setColor(QPalette::WindowText, QColor(Bgr(*spec.foreground)));
   if (spec.background) {
@@ -37,14 +61,6 @@ QLabel* BuildLabel(QWidget* parent, const ControlSpec& spec) {
     label->setAutoFillBackground(true);
   }
   label->setPalette(palette);
-  if (spec.border) {
-    // A single black line, whatever colour the text has. A style sheet stops
-    // the palette filling the background, so the colours go in it too.
-    QString sheet = QStringLiteral("QLabel { border: 1px solid black; ");
-    if (spec.background) sheet += QStringLiteral("background-color: %1; ").arg(QColor(Bgr(*spec.background)).name());
-    if (spec.foreground) sheet += QStringLiteral("color: %1; ").arg(QColor(Bgr(*spec.foreground)).name());
-    label->setStyleSheet(sheet + QLatin1Char('}'));
-  }
   return label;
 }
 

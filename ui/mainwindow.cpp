@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -73,6 +74,25 @@ class CardPlace : public QLabel {
 };
 
 namespace {
+
+// The crib's frame: a black line round the crib with its caption set into the
+// top edge, on the table's green.
+class CribFrame : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int lineY = metrics.height() / 2;
+    painter.setPen(QPen(Qt::black, 0));
+    painter.drawRect(QRect(0, lineY, width() - 1, height() - 1 - lineY));
+    const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    painter.fillRect(caption, QColor(Bgr(TableGreen)));
+    painter.drawText(caption, Qt::AlignCenter, title());
+  }
+};
 
 constexpr int kCardWidth = 1065, kCardHeight = 1440;
 constexpr int kHandRestTop = 5520, kHandRaise = 300;
@@ -173,13 +193,10 @@ void MainWindow::buildLowerPart(QWidget* client) {
     placeHandCard(i);
   }
 
-  cribFrame_ = new QGroupBox(QStringLiteral("The Crib"), client);
+  cribFrame_ = new CribFrame(QStringLiteral("The Crib"), client);
   cribFrame_->setObjectName(QStringLiteral("fraCrib"));
   cribFrame_->setGeometry(TwipsRect(6360, 5280, 3135, 1815));
   cribFrame_->setFont(GameFont(8.25, true));
-  cribFrame_->setStyleSheet(QStringLiteral(
-      "QGroupBox#fraCrib { border: 1px solid black; margin-top: 7px; background: transparent; }"
-      "QGroupBox#fraCrib::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; color: black; }"));
   for (int i = 0; i < 4; ++i) {
     crib_[i] = new CardPlace(cribFrame_, QStringLiteral("imgCrib(%1)").arg(i));
     crib_[i]->setGeometry(TwipsRect(120 + 600 * i, 240, kCardWidth, kCardHeight));

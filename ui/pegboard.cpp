@@ -85,8 +85,7 @@ PegBoard::PegBoard(QWidget* client, QLabel* score, QLabel* muggins, PegPause pau
   board->setGeometry(TwipsRect(240, 120, 9060, 3855));
   board->setFrameShape(QFrame::Box);
   board->setLineWidth(1);
-  board->setScaledContents(true);
-  board->setPixmap(BoardPixmap());
+  board->setPixmap(StretchedBoardPixmap(board->contentsRect().size(), board->devicePixelRatioF()));
   board->setAccessibleName(QStringLiteral("Peg board"));
   buildScale(client);
   for (PegHole h = FirstHole; h <= LastHole; ++h) holes_[h] = new PegHoleWidget(client, h);

@@ -65,17 +65,15 @@ ControlSpec labelSpec(const char* name, int left, int top, int width, const char
   return spec;
 }
 
-// A value box: dark green inside a single black line. The builder draws the
-// line with a style sheet, and a styled label no longer fills itself from its
-// palette, so the sheet carries the colours too.
+// A value box: dark green inside a single black line.
 QLabel* buildValueLabel(QWidget* parent, const char* name, int top, const QColor& text) {
   ControlSpec spec = labelSpec(name, 2880, top, 735, "", Qt::AlignCenter);
   spec.background = DarkGreen;
   spec.border = true;
   QLabel* label = BuildLabel(parent, spec);
-  label->setStyleSheet(
-      QStringLiteral("QLabel { border: 1px solid black; background-color: %1; color: %2; }")
-          .arg(QColor(Bgr(DarkGreen)).name(), text.name()));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, text);
+  label->setPalette(palette);
   return label;
 }
 
