@@ -24,14 +24,8 @@ QString buttonName(int i) { return QStringLiteral("btnScore(%1)").arg(i); }
 class ClaimWindowTest : public testing::Test {
  protected:
   void SetUp() override {
-    main_ = std::make_unique<QMainWindow>();
-    main_->setObjectName(QStringLiteral("frmVantrellMain"));
-    auto* central = new QWidget;
-    central->setFixedSize(640, 480);
-    main_->setCentralWidget(central);
-    // 900, 600 twips: whole pixels, so the expected corners below are exact.
-    main_->move(60, 40);
-    main_->show();
+    // At 900, 600 twips: whole pixels, so the expected corners below are exact.
+    main_ = ui_test::showStandInMainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main_.get()));
   }
 

@@ -20,11 +20,7 @@ namespace {
 
 using ui_test::answerNextModal;
 using ui_test::clickThrough;
-
-// A shuffle that leaves the pack in order: slot n holds card n.
-UniformSource orderedPack() {
-  return [c = 0]() mutable { return (c++ % 52) / 52.0 + 1e-9; };
-}
+using ui_test::orderedPack;
 
 class MainWindowTest : public testing::Test {
  protected:

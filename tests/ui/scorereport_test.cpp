@@ -83,13 +83,8 @@ void wheelDown(QWidget* window, QWidget* over) {
 class ScoreReportTest : public testing::Test {
  protected:
   void SetUp() override {
-    main_ = std::make_unique<QMainWindow>();
-    main_->setObjectName(QStringLiteral("frmVantrellMain"));
-    auto* central = new QWidget;
-    central->setFixedSize(640, 480);
-    main_->setCentralWidget(central);
-    main_->move(60, 40);  // 900, 600 twips
-    main_->show();
+    // At 900, 600 twips: whole pixels, so the expected corners below are exact.
+    main_ = ui_test::showStandInMainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(main_.get()));
   }
 

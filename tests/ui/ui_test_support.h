@@ -3,10 +3,14 @@
 // is about to open, and finding widgets by their design names.
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
+
+#include "game/cards.h"
 
 namespace vantrell::ui_test {
 
@@ -42,6 +46,25 @@ T* child(QWidget* parent, const QString& name) {
 // whatever widget lies uppermost there.
 inline void clickThrough(QWidget* window, QPoint pos) {
   QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+// A shuffle that leaves the pack in order: slot n holds card n.
+inline UniformSource orderedPack() {
+  return [c = 0]() mutable { return (c++ % 52) / 52.0 + 1e-9; };
+}
+
+// A stand-in for the main window, for the secondary windows to place
+// themselves by: named as the real one, a 640 x 480 client, shown at a
+// position of whole pixels (60, 40 is 900, 600 twips).
+inline std::unique_ptr<QMainWindow> showStandInMainWindow(QPoint position = QPoint(60, 40)) {
+  auto main = std::make_unique<QMainWindow>();
+  main->setObjectName(QStringLiteral("frmVantrellMain"));
+  auto* central = new QWidget;
+  central->setFixedSize(640, 480);
+  main->setCentralWidget(central);
+  main->move(position);
+  main->show();
+  return main;
 }
 
 }  // namespace vantrell::ui_test

@@ -20,10 +20,7 @@ namespace vantrell {
 namespace {
 
 using ui_test::clickThrough;
-
-UniformSource orderedPack() {
-  return [c = 0]() mutable { return (c++ % 52) / 52.0 + 1e-9; };
-}
+using ui_test::orderedPack;
 
 // Answers whatever modal window is in front, the way a player would, and
 // writes down what each showed.
