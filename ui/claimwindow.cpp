@@ -14,30 +14,30 @@ constexpr int ButtonCount = 30;
 constexpr int ButtonsPerRow = 6;
 
 ControlSpec questionSpec() {
-  ControlSpec spec;
-  spec.name = "lblPtCount";
-  spec.left = 240, spec.top = 120, spec.width = 2175, spec.height = 495;
-  spec.text = "How many points do you count?";
-  spec.points = 8.25;
-  spec.alignment = Qt::AlignCenter;
-  spec.foreground = Yellow;
-  spec.background = Blue;
-  spec.wrap = true;
-  return spec;
+  ControlSpec design;
+  design.name = "lblPtCount";
+  design.left = 240, design.top = 120, design.width = 2175, design.height = 495;
+  design.text = "How many points do you count?";
+  design.points = 8.25;
+  design.alignment = Qt::AlignCenter;
+  design.foreground = Yellow;
+  design.background = Blue;
+  design.wrap = true;
+  return design;
 }
 
 // Button i stands in row i / 6 and column i % 6 on a pitch of 360 twips; at
 // 375 twips wide and high, neighbours overlap by 15.
 ControlSpec scoreButtonSpec(int index, const QByteArray& name, const QByteArray& text) {
-  ControlSpec spec;
-  spec.kind = ControlKind::Button;
-  spec.name = name.constData();
-  spec.left = 240 + 360 * (index % ButtonsPerRow);
-  spec.top = 960 + 360 * (index / ButtonsPerRow);
-  spec.width = 375, spec.height = 375;
-  spec.text = text.constData();
-  spec.points = 9;
-  return spec;
+  ControlSpec design;
+  design.kind = ControlKind::Button;
+  design.name = name.constData();
+  design.left = 240 + 360 * (index % ButtonsPerRow);
+  design.top = 960 + 360 * (index / ButtonsPerRow);
+  design.width = 375, design.height = 375;
+  design.text = text.constData();
+  design.points = 9;
+  return design;
 }
 
 // frmYourPtCount. The buttons are made in index order, so each lies above the

@@ -44,39 +44,39 @@ class BorderedLabel : public QLabel {
 
 }  // namespace
 
-QLabel* BuildLabel(QWidget* parent, const ControlSpec& spec) {
-  QLabel* label = spec.border ? new BorderedLabel(QString::fromUtf8(spec.text), parent)
-                              : new QLabel(QString::fromUtf8(spec.text), parent);
-  label->setObjectName(QString::fromLatin1(spec.name));
-  label->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
-  label->setFont(GameFont(spec.points, spec.bold));
-  label->setAlignment(spec.alignment);
-  label->setWordWrap(spec.wrap);
+QLabel* BuildLabel(QWidget* parent, const ControlSpec& design) {
+  QLabel* label = design.border ? new BorderedLabel(QString::fromUtf8(design.text), parent)
+                              : new QLabel(QString::fromUtf8(design.text), parent);
+  label->setObjectName(QString::fromLatin1(design.name));
+  label->setGeometry(TwipsRect(design.left, design.top, design.width, design.height));
+  label->setFont(GameFont(design.points, design.bold));
+  label->setAlignment(design.alignment);
+  label->setWordWrap(design.wrap);
   label->setTextFormat(Qt::PlainText);
-  if (spec.border) label->setContentsMargins(1, 1, 1, 1);
+  if (design.border) label->setContentsMargins(1, 1, 1, 1);
   QPalette palette = label->palette();
-  if (spec.foreground) palette.setColor(QPalette::WindowText, QColor(Bgr(*spec.foreground)));
-  if (spec.background) {
-    palette.setColor(QPalette::Window, QColor(Bgr(*spec.background)));
+  if (design.foreground) palette.setColor(QPalette::WindowText, QColor(Bgr(*design.foreground)));
+  if (design.background) {
+    palette.setColor(QPalette::Window, QColor(Bgr(*design.background)));
     label->setAutoFillBackground(true);
   }
   label->setPalette(palette);
   return label;
 }
 
-QPushButton* BuildButton(QWidget* parent, const ControlSpec& spec) {
-  auto* button = new QPushButton(QString::fromUtf8(spec.text), parent);
-  button->setObjectName(QString::fromLatin1(spec.name));
-  button->setGeometry(TwipsRect(spec.left, spec.top, spec.width, spec.height));
-  button->setFont(GameFont(spec.points, spec.bold));
+QPushButton* BuildButton(QWidget* parent, const ControlSpec& design) {
+  auto* button = new QPushButton(QString::fromUtf8(design.text), parent);
+  button->setObjectName(QString::fromLatin1(design.name));
+  button->setGeometry(TwipsRect(design.left, design.top, design.width, design.height));
+  button->setFont(GameFont(design.points, design.bold));
   button->setAutoDefault(false);
   button->setDefault(false);
   return button;
 }
 
-QWidget* BuildControl(QWidget* parent, const ControlSpec& spec) {
-  return spec.kind == ControlKind::Button ? static_cast<QWidget*>(BuildButton(parent, spec))
-                                          : static_cast<QWidget*>(BuildLabel(parent, spec));
+QWidget* BuildControl(QWidget* parent, const ControlSpec& design) {
+  return design.kind == ControlKind::Button ? static_cast<QWidget*>(BuildButton(parent, design))
+                                          : static_cast<QWidget*>(BuildLabel(parent, design));
 }
 
 GameDialog::GameDialog(QWidget* mainWindow, const char* name, const QString& caption,

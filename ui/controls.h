@@ -50,9 +50,9 @@ struct ControlSpec {
 };
 
 // Builds the control as a child of parent, named and placed as designed.
-QWidget* BuildControl(QWidget* parent, const ControlSpec& spec);
-QLabel* BuildLabel(QWidget* parent, const ControlSpec& spec);
-QPushButton* BuildButton(QWidget* parent, const ControlSpec& spec);
+QWidget* BuildControl(QWidget* parent, const ControlSpec& design);
+QLabel* BuildLabel(QWidget* parent, const ControlSpec& design);
+QPushButton* BuildButton(QWidget* parent, const ControlSpec& design);
 
 // Paints a widget's background in one of the design's colours.
 void SetBackground(QWidget* widget, std::uint32_t bgr);

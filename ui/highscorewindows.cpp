@@ -60,8 +60,8 @@ class EnterPressesButton : public QObject {
   }
 };
 
-QPushButton* buildOkButton(GameDialog* window, const ControlSpec& spec) {
-  QPushButton* button = BuildButton(window, spec);
+QPushButton* buildOkButton(GameDialog* window, const ControlSpec& design) {
+  QPushButton* button = BuildButton(window, design);
   button->installEventFilter(new EnterPressesButton(button));
   QObject::connect(button, &QPushButton::clicked, window,
                    [window] { window->closeWith(QDialog::Accepted); });
@@ -126,7 +126,7 @@ QString arrayName(const char* name, int index) {
 QString AskHighScoreName(QWidget* mainWindow) {
   GameDialog window(mainWindow, "frmHiScoreName", QStringLiteral("High Score"), 4065, 2205, true);
   SetBackground(&window, LightYellow);
-  for (const ControlSpec& spec : NameWindowLabels) BuildLabel(&window, spec);
+  for (const ControlSpec& design : NameWindowLabels) BuildLabel(&window, design);
 
   auto* txtName = new QLineEdit(&window);
   txtName->setObjectName(QStringLiteral("txtName"));
@@ -154,7 +154,7 @@ void ShowHighScores(QWidget* mainWindow, const HighScoreTable& table) {
   GameDialog window(mainWindow, "frmHiScores", QStringLiteral("High Scores"), 3375, 4590, true);
   SetBackground(&window, LightYellow);
   for (const GridLine& line : TableGrid) buildLine(&window, line);
-  for (const ControlSpec& spec : TableHeadings) BuildLabel(&window, spec);
+  for (const ControlSpec& design : TableHeadings) BuildLabel(&window, design);
 
   std::array<QLabel*, 5> names{};
   std::array<QLabel*, 5> scores{};

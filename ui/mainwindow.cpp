@@ -175,7 +175,7 @@ void MainWindow::buildLowerPart(QWidget* client) {
       {ControlKind::Label, "lblMugginsMsg", 3120, 4200, 735, 375, "Muggins:", 8.25, true, Qt::AlignRight | Qt::AlignVCenter, Black, std::nullopt, false, false},
       {ControlKind::Label, "lblMuggins", 3960, 4200, 495, 375, "", 8.25, true, Qt::AlignCenter, Yellow, std::nullopt, true, false},
   };
-  for (const ControlSpec& spec : counters) BuildControl(client, spec);
+  for (const ControlSpec& design : counters) BuildControl(client, design);
   handsLeft_ = client->findChild<QLabel*>(QStringLiteral("lblHandNum"));
   score_ = client->findChild<QLabel*>(QStringLiteral("lblScore"));
   muggins_ = client->findChild<QLabel*>(QStringLiteral("lblMuggins"));

@@ -94,16 +94,16 @@ PegBoard::PegBoard(QWidget* client, QLabel* score, QLabel* muggins, PegPause pau
 void PegBoard::buildScale(QWidget* client) {
   int line = 0, label = 0;
   auto addLabel = [&](int value, int left, int top, int width) {
-    ControlSpec spec;
-    spec.name = "";
-    spec.left = left;
-    spec.top = top;
-    spec.width = width;
-    spec.height = 255;
-    spec.points = 8.25;
-    spec.alignment = Qt::AlignCenter;
-    spec.foreground = Black;
-    QLabel* l = BuildLabel(client, spec);
+    ControlSpec design;
+    design.name = "";
+    design.left = left;
+    design.top = top;
+    design.width = width;
+    design.height = 255;
+    design.points = 8.25;
+    design.alignment = Qt::AlignCenter;
+    design.foreground = Black;
+    QLabel* l = BuildLabel(client, design);
     l->setText(QString::number(value));
     l->setObjectName(QStringLiteral("lblPts(%1)").arg(label++));
     l->setAttribute(Qt::WA_TransparentForMouseEvents);

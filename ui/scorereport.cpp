@@ -56,21 +56,21 @@ class CardCornerDelegate : public QStyledItemDelegate {
 
 ControlSpec labelSpec(const char* name, int left, int top, int width, const char* text,
                       Qt::Alignment alignment) {
-  ControlSpec spec;
-  spec.name = name;
-  spec.left = left, spec.top = top, spec.width = width, spec.height = 375;
-  spec.text = text;
-  spec.points = 9.75;
-  spec.alignment = alignment;
-  return spec;
+  ControlSpec design;
+  design.name = name;
+  design.left = left, design.top = top, design.width = width, design.height = 375;
+  design.text = text;
+  design.points = 9.75;
+  design.alignment = alignment;
+  return design;
 }
 
 // A value box: dark green inside a single black line.
 QLabel* buildValueLabel(QWidget* parent, const char* name, int top, const QColor& text) {
-  ControlSpec spec = labelSpec(name, 2880, top, 735, "", Qt::AlignCenter);
-  spec.background = DarkGreen;
-  spec.border = true;
-  QLabel* label = BuildLabel(parent, spec);
+  ControlSpec design = labelSpec(name, 2880, top, 735, "", Qt::AlignCenter);
+  design.background = DarkGreen;
+  design.border = true;
+  QLabel* label = BuildLabel(parent, design);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, text);
   label->setPalette(palette);
@@ -78,13 +78,13 @@ QLabel* buildValueLabel(QWidget* parent, const char* name, int top, const QColor
 }
 
 ControlSpec okSpec() {
-  ControlSpec spec;
-  spec.kind = ControlKind::Button;
-  spec.name = "btnOK";
-  spec.left = 240, spec.top = 4200, spec.width = 975, spec.height = 495;
-  spec.text = "OK";
-  spec.points = 9.75;
-  return spec;
+  ControlSpec design;
+  design.kind = ControlKind::Button;
+  design.name = "btnOK";
+  design.left = 240, design.top = 4200, design.width = 975, design.height = 495;
+  design.text = "OK";
+  design.points = 9.75;
+  return design;
 }
 
 // Texts that the design leaves in the system's button-text colour.
