@@ -249,7 +249,7 @@ void MainWindow::buildMenus() {
 void MainWindow::startUp() {
   setWindowTitle(QStringLiteral("Vantrell"));
   CentreOnScreen(this);
-  centredWithFrame_ = frameMargins();
+  centredWithFrame_ = FrameMargins(this);
   show();
   SetActionVisible(false);
   ShowDeckCard(CardBack);
@@ -341,16 +341,11 @@ void MainWindow::howToPlay() {
   QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
 }
 
-QMargins MainWindow::frameMargins() const {
-  const QRect f = frameGeometry(), g = geometry();
-  return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-}
-
 // The window system tells the frame's size only once the window is up; if it
 // differs from what the centring assumed, centre again by the true outer size.
 void MainWindow::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
-  if (!recentred_ && isVisible() && frameMargins() != centredWithFrame_) {
+  if (!recentred_ && isVisible() && FrameMargins(this) != centredWithFrame_) {
     recentred_ = true;
     CentreOnScreen(this);
   }

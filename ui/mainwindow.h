@@ -76,7 +76,6 @@ class MainWindow : public QMainWindow, public GameView {
   void buildLowerPart(QWidget* client);
   void buildMenus();
   void placeHandCard(int slot);
-  QMargins frameMargins() const;
 
   MainWindowOptions options_;
   GameFlow flow_;

@@ -11,28 +11,29 @@
 namespace vantrell {
 namespace {
 
-// The frame the window system puts around a top-level window: the window's own
-// once it is shown, else that of the main window, else none.
+// The frame of a window for placing it: its own once it has one, else that of
+// the main window, else none.
 QMargins frameOf(const QWidget* window) {
-  const QRect frame = window->frameGeometry();
-  const QRect inner = window->geometry();
   if (window->isVisible() || window->testAttribute(Qt::WA_WState_Created)) {
-    const QMargins own(inner.left() - frame.left(), inner.top() - frame.top(),
-                       frame.right() - inner.right(), frame.bottom() - inner.bottom());
+    const QMargins own = FrameMargins(window);
     if (!own.isNull()) return own;
   }
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (top != window && top->objectName() == QLatin1String("frmVantrellMain") && top->isVisible()) {
-      const QRect f = top->frameGeometry();
-      const QRect g = top->geometry();
-      return QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(),
-                      f.bottom() - g.bottom());
+      return FrameMargins(top);
     }
   }
   return {};
 }
 
 }  // namespace
+
+QMargins FrameMargins(const QWidget* window) {
+  const QRect frame = window->frameGeometry();
+  const QRect inner = window->geometry();
+  return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                  frame.right() - inner.right(), frame.bottom() - inner.bottom());
+}
 
 int HalfOfDifference(double twips) {
   // lrint rounds halves to even in the default rounding mode.

@@ -3,6 +3,7 @@
 // the high-score windows centred over the main window, all by outer size (title
 // bar, menu bar and border included).
 
+#include <QMargins>
 #include <QPoint>
 #include <QSize>
 
@@ -14,6 +15,10 @@ namespace vantrell {
 // whole twip (halves to even), then halved in whole numbers toward zero, so
 // 2311 gives 1155 and -691 gives -345.
 int HalfOfDifference(double twips);
+
+// The frame the window system has put around a top-level window, in pixels;
+// none until the window is framed.
+QMargins FrameMargins(const QWidget* window);
 
 // The outer size of a window in twips. Before the window system has framed a
 // window its frame is not known yet; the main window's frame, when there is

@@ -104,6 +104,22 @@ struct ControlExpectation {
   Qt::Alignment horizontal;
 };
 
+// The label named in `e`, checked for its place, text, size, weight and
+// alignment; null (and a failure) when the window has no such label.
+QLabel* expectLabelAsDesigned(QWidget* window, const ControlExpectation& e) {
+  auto* label = window->findChild<QLabel*>(QString::fromLatin1(e.name));
+  if (!label) {
+    ADD_FAILURE() << "missing";
+    return nullptr;
+  }
+  EXPECT_EQ(label->geometry(), e.rect);
+  EXPECT_EQ(label->text(), QString::fromLatin1(e.text));
+  EXPECT_DOUBLE_EQ(label->font().pointSizeF(), e.points);
+  EXPECT_TRUE(label->font().bold());
+  EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, e.horizontal);
+  return label;
+}
+
 TEST_F(HighScoreWindowsTest, NameWindowIsBuiltAsDesigned) {
   const ControlExpectation expected[] = {
       {"lblCongrats", QRect(8, 8, 257, 25), "CONGRATULATIONS!", 14.25, QColor(255, 0, 0), Qt::AlignHCenter},
@@ -123,18 +139,10 @@ TEST_F(HighScoreWindowsTest, NameWindowIsBuiltAsDesigned) {
 
     for (const ControlExpectation& e : expected) {
       SCOPED_TRACE(e.name);
-      auto* label = child<QLabel>(window, QString::fromLatin1(e.name));
-      if (!label) {
-        ADD_FAILURE() << "missing";
-        continue;
-      }
-      EXPECT_EQ(label->geometry(), e.rect);
-      EXPECT_EQ(label->text(), QString::fromLatin1(e.text));
+      QLabel* label = expectLabelAsDesigned(window, e);
+      if (!label) continue;
       EXPECT_EQ(label->font().family(), QStringLiteral("Comic Sans MS"));
-      EXPECT_DOUBLE_EQ(label->font().pointSizeF(), e.points);
-      EXPECT_TRUE(label->font().bold());
       EXPECT_EQ(label->palette().color(QPalette::WindowText), e.colour);
-      EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, e.horizontal);
     }
 
     EXPECT_EQ(box->geometry(), QRect(8, 104, 153, 31));
@@ -330,16 +338,7 @@ TEST_F(HighScoreWindowsTest, TableWindowIsBuiltAsDesigned) {
     }
     for (const ControlExpectation& e : headings) {
       SCOPED_TRACE(e.name);
-      auto* label = child<QLabel>(window, QString::fromLatin1(e.name));
-      if (!label) {
-        ADD_FAILURE() << "missing";
-        continue;
-      }
-      EXPECT_EQ(label->geometry(), e.rect);
-      EXPECT_EQ(label->text(), QString::fromLatin1(e.text));
-      EXPECT_DOUBLE_EQ(label->font().pointSizeF(), e.points);
-      EXPECT_TRUE(label->font().bold());
-      EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, e.horizontal);
+      expectLabelAsDesigned(window, e);
     }
     for (int i = 0; i < 5; ++i) {
       SCOPED_TRACE(i);
