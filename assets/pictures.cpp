@@ -14,7 +14,6 @@ constexpr int PictureCount = CardPicture(52) - CardBack + 1;
 struct Cache {
   std::array<QPixmap, PictureCount> cards;
   std::array<QPixmap, PictureCount> doubleCards;
-  QPixmap board;
   QIcon icon;
 };
 
@@ -52,12 +51,6 @@ QPixmap PicturePixmap(Picture picture) {
     slot.setDevicePixelRatio(twice ? 2.0 : 1.0);
   }
   return slot;
-}
-
-QPixmap BoardPixmap() {
-  Cache& c = cache();
-  if (c.board.isNull()) c.board = QPixmap(":/board.png");
-  return c.board;
 }
 
 QPixmap StretchedBoardPixmap(QSize size, qreal devicePixelRatio) {

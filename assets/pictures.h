@@ -15,10 +15,7 @@ namespace vantrell {
 // device-independent pixels. A null pixmap for no picture or an unknown number.
 QPixmap PicturePixmap(Picture picture);
 
-// The board's wood grain, 600 x 280, meant to be stretched to its box.
-QPixmap BoardPixmap();
-
-// The wood already stretched to a box of that size, for a screen of that
+// The board's wood grain (600 x 280) stretched to a box of that size, for a screen of that
 // pixel ratio; nothing else of it is kept.
 QPixmap StretchedBoardPixmap(QSize size, qreal devicePixelRatio);
 

@@ -46,7 +46,6 @@ class PegBoard {
   PegHole Peg(std::int16_t points, std::int16_t muggins);
 
   PegHoleWidget* hole(PegHole h) const { return holes_.at(static_cast<std::size_t>(h)); }
-  PegHole currentHole() const { return current_; }
 
  private:
   void buildScale(QWidget* client);

@@ -142,15 +142,13 @@ TEST(CardPictures, NoTwoPicturesAlike) {
 
 TEST(CardPictures, LoadedOnceAndKept) {
   EXPECT_EQ(PicturePixmap(Picture(105)).cacheKey(), PicturePixmap(Picture(105)).cacheKey());
-  EXPECT_EQ(BoardPixmap().cacheKey(), BoardPixmap().cacheKey());
 }
 
 TEST(BoardPicture, SixHundredByTwoHundredEightyInAtMost256Colours) {
-  const QPixmap board = BoardPixmap();
-  ASSERT_FALSE(board.isNull());
-  EXPECT_EQ(board.size(), QSize(600, 280));
-  EXPECT_LE(colourCount(board.toImage()), 256);
   const QImage stored(":/board.png");
+  ASSERT_FALSE(stored.isNull());
+  EXPECT_EQ(stored.size(), QSize(600, 280));
+  EXPECT_LE(colourCount(stored), 256);
   EXPECT_EQ(stored.format(), QImage::Format_Indexed8);
   EXPECT_LE(stored.colorCount(), 256);
 }

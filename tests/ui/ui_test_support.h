@@ -20,7 +20,6 @@ namespace vantrell::ui_test {
 inline void answerNextModal(std::function<void(QWidget*)> answer, int timeoutMs = 5000,
                             QWidget* notThis = nullptr) {
   auto* timer = new QTimer;
-  auto started = std::make_shared<qint64>(0);
   auto elapsed = std::make_shared<int>(0);
   QObject::connect(timer, &QTimer::timeout, [timer, answer, elapsed, timeoutMs, notThis] {
     *elapsed += 10;
