@@ -5,28 +5,49 @@
 
 #include "assets/pictures.h"
 #include "ui/controls.h"
+#include "ui/helpwindow.h"
 #include "ui/placement.h"
-#include "ui/twips.h"
 
 namespace vantrell {
+namespace {
+
+// frmAbout
+const WindowSpec AboutWindow = {.name = "frmAbout", .caption = "About Vantrell", .width = 3840,
+                                .height = 2190, .resizable = false, .helpTopic = AboutTopic};
+const ControlSpec IconPictures[] = {
+    {.kind = ControlKind::Picture, .name = "imgIcon1", .left = 120, .top = 240, .width = 480,
+     .height = 480},
+    {.kind = ControlKind::Picture, .name = "imgIcon2", .left = 3240, .top = 240, .width = 480,
+     .height = 480},
+};
+const ControlSpec TitleLabel = {
+    .kind = ControlKind::Label, .name = "lblTitle", .left = 840, .top = 240, .width = 2175,
+    .height = 375, .text = "Vantrell", .points = 12, .alignment = Qt::AlignCenter,
+    .foreground = Blue};
+const ControlSpec CreditLabel = {
+    .kind = ControlKind::Label, .name = "lblCreated", .left = 120, .top = 960, .width = 3615,
+    .height = 375, .text = "Made by the Vantrell developers, 2026", .points = 9.75,
+    .alignment = Qt::AlignCenter, .foreground = Black};
+const ControlSpec OkButton = {.kind = ControlKind::Button, .name = "btnOK", .left = 1440,
+                              .top = 1560, .width = 975, .height = 495, .text = "OK"};
+
+}  // namespace
 
 void ShowAboutBox(QWidget* mainWindow) {
-  GameDialog box(mainWindow, "frmAbout", QStringLiteral("About Vantrell"), 3840, 2190, false);
+  GameDialog box(mainWindow, AboutWindow);
   SetBackground(&box, LightYellow);
 
   const QPixmap icon = ProgramIcon().pixmap(32, 32);
-  for (auto [name, left] : {std::pair{"imgIcon1", 120}, std::pair{"imgIcon2", 3240}}) {
+  for (const ControlSpec& design : IconPictures) {
     auto* picture = new QLabel(&box);
-    picture->setObjectName(QString::fromLatin1(name));
-    picture->setGeometry(TwipsRect(left, 240, 480, 480));
+    picture->setObjectName(QString::fromLatin1(design.name));
+    picture->setGeometry(DesignRect(design));
     picture->setPixmap(icon);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   }
-  BuildLabel(&box, {ControlKind::Label, "lblTitle", 840, 240, 2175, 375, "Vantrell", 12, true,
-                    Qt::AlignCenter, Blue});
-  BuildLabel(&box, {ControlKind::Label, "lblCreated", 120, 960, 3615, 375,
-                    "Made by the Vantrell developers, 2026", 9.75, true, Qt::AlignCenter, Black});
-  QPushButton* ok = BuildButton(&box, {ControlKind::Button, "btnOK", 1440, 1560, 975, 495, "OK"});
+  BuildLabel(&box, TitleLabel);
+  BuildLabel(&box, CreditLabel);
+  QPushButton* ok = BuildButton(&box, OkButton);
   // Enter and the space bar press the focused OK, as on any dialog.
   ok->setAutoDefault(true);
   ok->setDefault(true);

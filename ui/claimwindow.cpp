@@ -13,31 +13,20 @@ namespace {
 constexpr int ButtonCount = 30;
 constexpr int ButtonsPerRow = 6;
 
-ControlSpec questionSpec() {
-  ControlSpec design;
-  design.name = "lblPtCount";
-  design.left = 240, design.top = 120, design.width = 2175, design.height = 495;
-  design.text = "How many points do you count?";
-  design.points = 8.25;
-  design.alignment = Qt::AlignCenter;
-  design.foreground = Yellow;
-  design.background = Blue;
-  design.wrap = true;
-  return design;
-}
+// frmYourPtCount
+const WindowSpec ClaimWindowDesign = {.name = "frmYourPtCount", .caption = "Point Count",
+                                      .width = 2655, .height = 2910, .resizable = true};
+const ControlSpec Question = {
+    .kind = ControlKind::Label, .name = "lblPtCount", .left = 240, .top = 120, .width = 2175,
+    .height = 495, .text = "How many points do you count?", .points = 8.25,
+    .alignment = Qt::AlignCenter, .foreground = Yellow, .background = Blue, .wrap = true};
 
 // Button i stands in row i / 6 and column i % 6 on a pitch of 360 twips; at
 // 375 twips wide and high, neighbours overlap by 15.
-ControlSpec scoreButtonSpec(int index, const QByteArray& name, const QByteArray& text) {
-  ControlSpec design;
-  design.kind = ControlKind::Button;
-  design.name = name.constData();
-  design.left = 240 + 360 * (index % ButtonsPerRow);
-  design.top = 960 + 360 * (index / ButtonsPerRow);
-  design.width = 375, design.height = 375;
-  design.text = text.constData();
-  design.points = 9;
-  return design;
+ControlSpec scoreButton(int index, const QByteArray& name, const QByteArray& text) {
+  return {.kind = ControlKind::Button, .name = name.constData(),
+          .left = 240 + 360 * (index % ButtonsPerRow), .top = 960 + 360 * (index / ButtonsPerRow),
+          .width = 375, .height = 375, .text = text.constData(), .points = 9};
 }
 
 // frmYourPtCount. The buttons are made in index order, so each lies above the
@@ -46,14 +35,13 @@ ControlSpec scoreButtonSpec(int index, const QByteArray& name, const QByteArray&
 class ClaimWindow : public GameDialog {
  public:
   explicit ClaimWindow(QWidget* mainWindow)
-      : GameDialog(mainWindow, "frmYourPtCount", QStringLiteral("Point Count"), 2655, 2910,
-                   /*resizable=*/true) {
+      : GameDialog(mainWindow, ClaimWindowDesign) {
     SetBackground(this, Blue);
-    BuildLabel(this, questionSpec());
+    BuildLabel(this, Question);
     for (int i = 0; i < ButtonCount; ++i) {
       const QByteArray name = "btnScore(" + QByteArray::number(i) + ")";
       const QByteArray text = QByteArray::number(i);
-      buttons_[i] = BuildButton(this, scoreButtonSpec(i, name, text));
+      buttons_[i] = BuildButton(this, scoreButton(i, name, text));
       QObject::connect(buttons_[i], &QPushButton::clicked, this, [this, i] { btnScore_Click(i); });
       if (i > 0) setTabOrder(buttons_[i - 1], buttons_[i]);
     }

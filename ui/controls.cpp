@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "ui/helpkeys.h"
 #include "ui/twips.h"
 
 namespace vantrell {
@@ -21,6 +22,10 @@ void SetBackground(QWidget* widget, std::uint32_t bgr) {
   palette.setColor(QPalette::Window, QColor(Bgr(bgr)));
   widget->setPalette(palette);
   widget->setAutoFillBackground(true);
+}
+
+QRect DesignRect(const ControlSpec& design) {
+  return TwipsRect(design.left, design.top, design.width, design.height);
 }
 
 namespace {
@@ -48,7 +53,7 @@ QLabel* BuildLabel(QWidget* parent, const ControlSpec& design) {
   QLabel* label = design.border ? new BorderedLabel(QString::fromUtf8(design.text), parent)
                               : new QLabel(QString::fromUtf8(design.text), parent);
   label->setObjectName(QString::fromLatin1(design.name));
-  label->setGeometry(TwipsRect(design.left, design.top, design.width, design.height));
+  label->setGeometry(DesignRect(design));
   label->setFont(GameFont(design.points, design.bold));
   label->setAlignment(design.alignment);
   label->setWordWrap(design.wrap);
@@ -56,6 +61,7 @@ QLabel* BuildLabel(QWidget* parent, const ControlSpec& design) {
   if (design.border) label->setContentsMargins(1, 1, 1, 1);
   QPalette palette = label->palette();
   if (design.foreground) palette.setColor(QPalette::WindowText, QColor(Bgr(*design.foreground)));
+  if (design.buttonText) palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
   if (design.background) {
     palette.setColor(QPalette::Window, QColor(Bgr(*design.background)));
     label->setAutoFillBackground(true);
@@ -67,27 +73,22 @@ QLabel* BuildLabel(QWidget* parent, const ControlSpec& design) {
 QPushButton* BuildButton(QWidget* parent, const ControlSpec& design) {
   auto* button = new QPushButton(QString::fromUtf8(design.text), parent);
   button->setObjectName(QString::fromLatin1(design.name));
-  button->setGeometry(TwipsRect(design.left, design.top, design.width, design.height));
+  button->setGeometry(DesignRect(design));
   button->setFont(GameFont(design.points, design.bold));
   button->setAutoDefault(false);
   button->setDefault(false);
   return button;
 }
 
-QWidget* BuildControl(QWidget* parent, const ControlSpec& design) {
-  return design.kind == ControlKind::Button ? static_cast<QWidget*>(BuildButton(parent, design))
-                                          : static_cast<QWidget*>(BuildLabel(parent, design));
-}
-
-GameDialog::GameDialog(QWidget* mainWindow, const char* name, const QString& caption,
-                       int clientWidthTwips, int clientHeightTwips, bool resizable)
+GameDialog::GameDialog(QWidget* mainWindow, const WindowSpec& design)
     : QDialog(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setObjectName(QString::fromLatin1(name));
-  setWindowTitle(caption);
+  setObjectName(QString::fromLatin1(design.name));
+  setWindowTitle(QString::fromUtf8(design.caption));
   setWindowModality(Qt::WindowModal);
   setAttribute(Qt::WA_DeleteOnClose, false);
-  const QSize client(Px(clientWidthTwips), Px(clientHeightTwips));
-  if (resizable) {
+  SetHelpTopic(this, design.helpTopic);
+  const QSize client(Px(design.width), Px(design.height));
+  if (design.resizable) {
     resize(client);
   } else {
     setFixedSize(client);

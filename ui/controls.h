@@ -33,7 +33,9 @@ inline constexpr std::uint32_t LightGrey = 0x00C0C0C0;
 // Every text of the game is set in Comic Sans MS (Comic Neue where it is missing).
 QFont GameFont(double points, bool bold);
 
-enum class ControlKind { Label, Button };
+// Labels and buttons come from the builder; a window makes its own pictures,
+// frames, text boxes and grids, placed by their entries all the same.
+enum class ControlKind { Label, Button, Picture, Frame, TextBox, Grid };
 
 struct ControlSpec {
   ControlKind kind = ControlKind::Label;
@@ -45,12 +47,26 @@ struct ControlSpec {
   Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
   std::optional<std::uint32_t> foreground{};  // none: the system's text colour
   std::optional<std::uint32_t> background{};  // none: transparent
+  bool buttonText = false;  // text in the system's button-text colour
   bool border = false;
   bool wrap = false;
 };
 
-// Builds the control as a child of parent, named and placed as designed.
-QWidget* BuildControl(QWidget* parent, const ControlSpec& design);
+// A secondary window's own design: its name, caption, client area in twips,
+// frame, and the help topic that F1 opens while it is in front (none: 0).
+struct WindowSpec {
+  const char* name = "";
+  const char* caption = "";
+  int width = 0, height = 0;  // twips
+  bool resizable = false;
+  int helpTopic = 0;
+};
+
+// The control's rectangle in pixels.
+QRect DesignRect(const ControlSpec& design);
+
+// Builds the control as a child of parent, named and placed as designed, and
+// hands it back.
 QLabel* BuildLabel(QWidget* parent, const ControlSpec& design);
 QPushButton* BuildButton(QWidget* parent, const ControlSpec& design);
 
@@ -63,8 +79,7 @@ void SetBackground(QWidget* widget, std::uint32_t bgr);
 // window manager's close and Alt+F4 do nothing.
 class GameDialog : public QDialog {
  public:
-  GameDialog(QWidget* mainWindow, const char* name, const QString& caption, int clientWidthTwips,
-             int clientHeightTwips, bool resizable);
+  GameDialog(QWidget* mainWindow, const WindowSpec& design);
 
   // Closes the window through its own button.
   void closeWith(int result);

@@ -8,15 +8,16 @@
 
 namespace vantrell {
 
+namespace {
+constexpr char TopicProperty[] = "helpTopic";
+}
+
+void SetHelpTopic(QWidget* window, int topic) {
+  if (topic) window->setProperty(TopicProperty, topic);
+}
+
 int HelpTopicFor(const QWidget* window) {
-  if (!window) return 0;
-  const QString name = window->objectName();
-  if (name == QLatin1String("frmVantrellMain")) return 10;
-  if (name == QLatin1String("mnuFile")) return 210;
-  if (name == QLatin1String("mnuHelp")) return 220;
-  if (name == QLatin1String("frmScores")) return 230;
-  if (name == QLatin1String("frmAbout")) return 240;
-  return 0;
+  return window ? window->property(TopicProperty).toInt() : 0;
 }
 
 HelpKeyFilter::HelpKeyFilter(std::function<void(int)> openHelp)

@@ -9,7 +9,11 @@ class QWidget;
 
 namespace vantrell {
 
-// The help topic of a window or menu by its name; 0 where F1 does nothing.
+// Gives a window or menu the help topic that F1 opens while it is in front;
+// called where the window is built. 0: F1 does nothing there.
+void SetHelpTopic(QWidget* window, int topic);
+
+// The help topic of a window or menu; 0 where F1 does nothing.
 int HelpTopicFor(const QWidget* window);
 
 class HelpKeyFilter : public QObject {

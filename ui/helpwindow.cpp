@@ -10,6 +10,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 
 // The pages are compiled in from help.qrc. When that lands in a static library
 // nothing else refers to it, so it is pulled in by name before the first page.
@@ -24,10 +25,11 @@ static void initHelpResources() {
 namespace vantrell {
 namespace {
 
-constexpr int kContentsTopic = 10;
+constexpr HelpTopic Pages[] = {ContentsTopic, FileMenuTopic, HelpMenuTopic, ScoreReportTopic,
+                               AboutTopic};
 
 bool isKnownTopic(int topic) {
-  return topic == 10 || topic == 210 || topic == 220 || topic == 230 || topic == 240;
+  return std::find(std::begin(Pages), std::end(Pages), topic) != std::end(Pages);
 }
 
 QUrl topicUrl(int topic) { return QUrl(QStringLiteral("qrc:/help/topic%1.html").arg(topic)); }
@@ -79,7 +81,7 @@ class HelpWindow final : public QWidget {
     layout->addLayout(buttons);
     layout->addWidget(browser_, 1);
 
-    connect(contents, &QPushButton::clicked, this, [this] { showTopic(kContentsTopic); });
+    connect(contents, &QPushButton::clicked, this, [this] { showTopic(ContentsTopic); });
     connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(forward_, &QPushButton::clicked, browser_, &QTextBrowser::forward);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
@@ -88,8 +90,8 @@ class HelpWindow final : public QWidget {
   }
 
   void showTopic(int topic) {
-    QUrl url = topicUrl(isKnownTopic(topic) ? topic : kContentsTopic);
-    if (!pageExists(url)) url = topicUrl(kContentsTopic);
+    QUrl url = topicUrl(isKnownTopic(topic) ? topic : ContentsTopic);
+    if (!pageExists(url)) url = topicUrl(ContentsTopic);
     if (pageExists(url)) {
       browser_->setSource(url);
     } else if (browser_->source().isEmpty()) {

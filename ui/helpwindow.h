@@ -3,8 +3,17 @@
 
 namespace vantrell {
 
-// Opens (or raises) the program's one help window at a topic number: 10, 210,
-// 220, 230, 240. Any other number opens topic 10. The window has no parent, so
+// The help's pages, by topic number.
+enum HelpTopic : int {
+  ContentsTopic = 10,
+  FileMenuTopic = 210,
+  HelpMenuTopic = 220,
+  ScoreReportTopic = 230,
+  AboutTopic = 240,
+};
+
+// Opens (or raises) the program's one help window at a topic. Any number that
+// is not a HelpTopic opens the contents. The window has no parent, so
 // it stays usable while a modal window of the game is open, and it lives until
 // the application quits.
 void ShowHelpTopic(int topic);

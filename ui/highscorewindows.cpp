@@ -69,6 +69,8 @@ QPushButton* buildOkButton(GameDialog* window, const ControlSpec& design) {
 }
 
 // frmHiScoreName
+const WindowSpec NameWindow = {.name = "frmHiScoreName", .caption = "High Score", .width = 4065,
+                               .height = 2205, .resizable = true};
 const ControlSpec NameWindowLabels[] = {
     {.kind = ControlKind::Label, .name = "lblCongrats", .left = 120, .top = 120, .width = 3855,
      .height = 375, .text = "CONGRATULATIONS!", .points = 14.25,
@@ -80,12 +82,16 @@ const ControlSpec NameWindowLabels[] = {
      .height = 375, .text = "Please enter your name:", .points = 9.75,
      .alignment = Qt::AlignLeft | Qt::AlignVCenter, .foreground = Blue, .background = LightYellow},
 };
+const ControlSpec NameBox = {.kind = ControlKind::TextBox, .name = "txtName", .left = 120,
+                             .top = 1560, .width = 2295, .height = 465, .points = 12};
 const ControlSpec NameWindowOk = {.kind = ControlKind::Button, .name = "btnOK", .left = 2880,
                                   .top = 1560, .width = 975, .height = 495, .text = "OK",
                                   .points = 9.75};
 
 // frmHiScores. Rows run upwards: entry i stands at top 3240 - 600 i, so the
 // highest score (entry 4) heads the list.
+const WindowSpec TableWindow = {.name = "frmHiScores", .caption = "High Scores", .width = 3375,
+                                .height = 4590, .resizable = true};
 const ControlSpec TableHeadings[] = {
     {.kind = ControlKind::Label, .name = "lblNameLbl", .left = 840, .top = 240, .width = 615,
      .height = 255, .text = "Name", .points = 9.75, .alignment = Qt::AlignHCenter | Qt::AlignVCenter,
@@ -124,14 +130,14 @@ QString arrayName(const char* name, int index) {
 }  // namespace
 
 QString AskHighScoreName(QWidget* mainWindow) {
-  GameDialog window(mainWindow, "frmHiScoreName", QStringLiteral("High Score"), 4065, 2205, true);
+  GameDialog window(mainWindow, NameWindow);
   SetBackground(&window, LightYellow);
   for (const ControlSpec& design : NameWindowLabels) BuildLabel(&window, design);
 
   auto* txtName = new QLineEdit(&window);
-  txtName->setObjectName(QStringLiteral("txtName"));
-  txtName->setGeometry(TwipsRect(120, 1560, 2295, 465));
-  txtName->setFont(GameFont(12, true));
+  txtName->setObjectName(QString::fromLatin1(NameBox.name));
+  txtName->setGeometry(DesignRect(NameBox));
+  txtName->setFont(GameFont(NameBox.points, NameBox.bold));
   // The box keeps the system's colours, not the window's yellow.
   txtName->setPalette(QApplication::palette(txtName));
   txtName->setMaxLength(MaxNameLength);
@@ -151,7 +157,7 @@ QString AskHighScoreName(QWidget* mainWindow) {
 }
 
 void ShowHighScores(QWidget* mainWindow, const HighScoreTable& table) {
-  GameDialog window(mainWindow, "frmHiScores", QStringLiteral("High Scores"), 3375, 4590, true);
+  GameDialog window(mainWindow, TableWindow);
   SetBackground(&window, LightYellow);
   for (const GridLine& line : TableGrid) buildLine(&window, line);
   for (const ControlSpec& design : TableHeadings) BuildLabel(&window, design);

@@ -3,137 +3,79 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QEventLoop>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
 #include "assets/pictures.h"
 #include "ui/aboutbox.h"
+#include "ui/cardplace.h"
 #include "ui/claimwindow.h"
 #include "ui/controls.h"
+#include "ui/cribframe.h"
+#include "ui/helpkeys.h"
+#include "ui/helpwindow.h"
 #include "ui/highscorewindows.h"
+#include "ui/pegpause.h"
 #include "ui/placement.h"
 #include "ui/scorereport.h"
 #include "ui/twips.h"
 
 namespace vantrell {
 
-// A place for one card picture, or for nothing, with the table showing
-// through. A click anywhere in its box counts, whether it shows a card or not.
-class CardPlace : public QLabel {
- public:
-  CardPlace(QWidget* parent, const QString& name, std::function<void()> onClick = {})
-      : QLabel(parent), onClick_(std::move(onClick)) {
-    setObjectName(name);
-    setAttribute(Qt::WA_TranslucentBackground);
-    if (!onClick_) setAttribute(Qt::WA_TransparentForMouseEvents);
-  }
-  void show(Picture picture) {
-    picture_ = picture;
-    if (picture) {
-      setPixmap(PicturePixmap(picture));
-    } else {
-      clear();
-    }
-    describe();
-  }
-  void setRaised(bool raised) {
-    raised_ = raised;
-    describe();
-  }
-  Picture picture() const { return picture_; }
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton && onClick_) onClick_();
-  }
-
- private:
-  // What a screen reader says of the place: the card it shows, and whether
-  // it stands raised for the crib.
-  void describe() {
-    QString text = !picture_ ? QStringLiteral("empty")
-                   : *picture_ == CardBack
-                       ? QStringLiteral("face-down card")
-                       : QString::fromStdString(CardName(static_cast<CardId>(*picture_ - CardPicture(0))));
-    if (raised_) text += QStringLiteral(", raised");
-    setAccessibleName(text);
-  }
-
-  std::function<void()> onClick_;
-  Picture picture_;
-  bool raised_ = false;
-};
-
 namespace {
 
-// The crib's frame: a black line round the crib with its caption set into the
-// top edge, on the table's green.
-class CribFrame : public QGroupBox {
- public:
-  using QGroupBox::QGroupBox;
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    const QFontMetrics metrics(font());
-    const int lineY = metrics.height() / 2;
-    painter.setPen(QPen(Qt::black, 0));
-    painter.drawRect(QRect(0, lineY, width() - 1, height() - 1 - lineY));
-    const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
-    painter.fillRect(caption, QColor(Bgr(TableGreen)));
-    painter.drawText(caption, Qt::AlignCenter, title());
-  }
-};
+// frmVantrellMain, below the peg board. The controls are made in this order;
+// the board comes after them, and the buttons are raised above every picture.
+const ControlSpec HandsLeftCaption = {
+    .kind = ControlKind::Label, .name = "lblHandNoMsg", .left = 240, .top = 4200, .width = 975,
+    .height = 375, .text = "Hands Left:", .points = 8.25,
+    .alignment = Qt::AlignRight | Qt::AlignVCenter, .foreground = Black};
+const ControlSpec HandsLeftBox = {
+    .kind = ControlKind::Label, .name = "lblHandNum", .left = 1320, .top = 4200, .width = 375,
+    .height = 375, .points = 8.25, .alignment = Qt::AlignCenter, .foreground = Black,
+    .border = true};
+const ControlSpec ScoreCaption = {
+    .kind = ControlKind::Label, .name = "lblScoreMsg", .left = 1800, .top = 4200, .width = 615,
+    .height = 375, .text = "Score:", .points = 8.25,
+    .alignment = Qt::AlignRight | Qt::AlignVCenter, .foreground = Black};
+const ControlSpec ScoreBox = {
+    .kind = ControlKind::Label, .name = "lblScore", .left = 2520, .top = 4200, .width = 495,
+    .height = 375, .points = 8.25, .alignment = Qt::AlignCenter, .foreground = Black,
+    .border = true};
+const ControlSpec MugginsCaption = {
+    .kind = ControlKind::Label, .name = "lblMugginsMsg", .left = 3120, .top = 4200, .width = 735,
+    .height = 375, .text = "Muggins:", .points = 8.25,
+    .alignment = Qt::AlignRight | Qt::AlignVCenter, .foreground = Black};
+const ControlSpec MugginsBox = {
+    .kind = ControlKind::Label, .name = "lblMuggins", .left = 3960, .top = 4200, .width = 495,
+    .height = 375, .points = 8.25, .alignment = Qt::AlignCenter, .foreground = Yellow,
+    .border = true};
 
 constexpr int kCardWidth = 1065, kCardHeight = 1440;
 constexpr int kHandRestTop = 5520, kHandRaise = 300;
+const ControlSpec DeckPlace = {.kind = ControlKind::Picture, .name = "imgDeck", .left = 4800,
+                               .top = 4200, .width = kCardWidth, .height = kCardHeight};
+// Hand place i stands at left 240 + 600 i, top kHandRestTop or raised above
+// it; crib place i at 120 + 600 i, 240 within the frame. Each overlaps the one
+// to its left.
+const ControlSpec CribFrameDesign = {.kind = ControlKind::Frame, .name = "fraCrib", .left = 6360,
+                                     .top = 5280, .width = 3135, .height = 1815,
+                                     .text = "The Crib", .points = 8.25};
 
-// Swallows the player's input while the peg moves: the move is one straight
-// sequence, and nothing may reach the game or its windows until it is over.
-// The window system still gets its answers, because events keep flowing.
-class InputBlocker : public QObject {
- public:
-  InputBlocker() { qApp->installEventFilter(this); }
-  ~InputBlocker() override { qApp->removeEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    switch (event->type()) {
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::KeyPress:
-      case QEvent::KeyRelease:
-      case QEvent::ShortcutOverride:
-      case QEvent::Shortcut:
-      case QEvent::Wheel:
-      case QEvent::ContextMenu:
-      case QEvent::TouchBegin:
-      case QEvent::TouchUpdate:
-      case QEvent::TouchEnd:
-      case QEvent::TabletPress:
-      case QEvent::TabletRelease:
-        return true;
-      default:
-        return false;
-    }
-  }
-};
-
-void pauseWithoutInput(int milliseconds) {
-  QEventLoop loop;
-  QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-  loop.exec();
-}
+const ControlSpec ComputeHandButton = {
+    .kind = ControlKind::Button, .name = "btnComputeHand", .left = 1080, .top = 4800,
+    .width = 2295, .height = 495, .text = "Show Hand Points"};
+const ControlSpec ComputeCribButton = {
+    .kind = ControlKind::Button, .name = "btnComputeCrib", .left = 6840, .top = 4680,
+    .width = 2295, .height = 495, .text = "Show Crib Points"};
+const ControlSpec SendToCribButton = {
+    .kind = ControlKind::Button, .name = "btnSendToCrib", .left = 4440, .top = 6120,
+    .width = 1815, .height = 495, .text = "Send to Crib >>"};
 
 }  // namespace
 
@@ -144,6 +86,7 @@ MainWindow::MainWindow(MainWindowOptions options)
       flow_(*this, options_.shuffle),
       highScores_(DefaultHighScores()) {
   setObjectName(QStringLiteral("frmVantrellMain"));
+  SetHelpTopic(this, ContentsTopic);
   setWindowIcon(ProgramIcon());
   setFont(GameFont(8.25, false));
 
@@ -156,7 +99,7 @@ MainWindow::MainWindow(MainWindowOptions options)
   // The counters first: the peg board writes the score and Muggins labels.
   buildLowerPart(client);
   pegBoard_ = std::make_unique<PegBoard>(client, score_, muggins_,
-                                         options_.pause ? options_.pause : PegPause(pauseWithoutInput));
+                                         options_.pause ? options_.pause : PegPause(PauseInEventLoop));
   // The board lies beneath the lower part's widgets that overlap nothing of it,
   // and the buttons lie above every picture.
   for (QPushButton* b : {computeHand_, computeCrib_, sendToCrib_}) b->raise();
@@ -167,24 +110,18 @@ MainWindow::MainWindow(MainWindowOptions options)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::buildLowerPart(QWidget* client) {
-  const ControlSpec counters[] = {
-      {ControlKind::Label, "lblHandNoMsg", 240, 4200, 975, 375, "Hands Left:", 8.25, true, Qt::AlignRight | Qt::AlignVCenter, Black, std::nullopt, false, false},
-      {ControlKind::Label, "lblHandNum", 1320, 4200, 375, 375, "", 8.25, true, Qt::AlignCenter, Black, std::nullopt, true, false},
-      {ControlKind::Label, "lblScoreMsg", 1800, 4200, 615, 375, "Score:", 8.25, true, Qt::AlignRight | Qt::AlignVCenter, Black, std::nullopt, false, false},
-      {ControlKind::Label, "lblScore", 2520, 4200, 495, 375, "", 8.25, true, Qt::AlignCenter, Black, std::nullopt, true, false},
-      {ControlKind::Label, "lblMugginsMsg", 3120, 4200, 735, 375, "Muggins:", 8.25, true, Qt::AlignRight | Qt::AlignVCenter, Black, std::nullopt, false, false},
-      {ControlKind::Label, "lblMuggins", 3960, 4200, 495, 375, "", 8.25, true, Qt::AlignCenter, Yellow, std::nullopt, true, false},
-  };
-  for (const ControlSpec& design : counters) BuildControl(client, design);
-  handsLeft_ = client->findChild<QLabel*>(QStringLiteral("lblHandNum"));
-  score_ = client->findChild<QLabel*>(QStringLiteral("lblScore"));
-  muggins_ = client->findChild<QLabel*>(QStringLiteral("lblMuggins"));
+  BuildLabel(client, HandsLeftCaption);
+  handsLeft_ = BuildLabel(client, HandsLeftBox);
+  BuildLabel(client, ScoreCaption);
+  score_ = BuildLabel(client, ScoreBox);
+  BuildLabel(client, MugginsCaption);
+  muggins_ = BuildLabel(client, MugginsBox);
   handsLeft_->setAccessibleName(QStringLiteral("Hands left"));
   score_->setAccessibleName(QStringLiteral("Score"));
   muggins_->setAccessibleName(QStringLiteral("Muggins"));
 
-  deck_ = new CardPlace(client, QStringLiteral("imgDeck"));
-  deck_->setGeometry(TwipsRect(4800, 4200, kCardWidth, kCardHeight));
+  deck_ = new CardPlace(client, QString::fromLatin1(DeckPlace.name));
+  deck_->setGeometry(DesignRect(DeckPlace));
 
   // Hand places overlap, each above the one to its left: made left to right.
   for (int i = 0; i < 6; ++i) {
@@ -193,23 +130,18 @@ void MainWindow::buildLowerPart(QWidget* client) {
     placeHandCard(i);
   }
 
-  cribFrame_ = new CribFrame(QStringLiteral("The Crib"), client);
-  cribFrame_->setObjectName(QStringLiteral("fraCrib"));
-  cribFrame_->setGeometry(TwipsRect(6360, 5280, 3135, 1815));
-  cribFrame_->setFont(GameFont(8.25, true));
+  cribFrame_ = new CribFrame(QString::fromUtf8(CribFrameDesign.text), client);
+  cribFrame_->setObjectName(QString::fromLatin1(CribFrameDesign.name));
+  cribFrame_->setGeometry(DesignRect(CribFrameDesign));
+  cribFrame_->setFont(GameFont(CribFrameDesign.points, CribFrameDesign.bold));
   for (int i = 0; i < 4; ++i) {
     crib_[i] = new CardPlace(cribFrame_, QStringLiteral("imgCrib(%1)").arg(i));
     crib_[i]->setGeometry(TwipsRect(120 + 600 * i, 240, kCardWidth, kCardHeight));
   }
 
-  const ControlSpec buttons[] = {
-      {ControlKind::Button, "btnComputeHand", 1080, 4800, 2295, 495, "Show Hand Points"},
-      {ControlKind::Button, "btnComputeCrib", 6840, 4680, 2295, 495, "Show Crib Points"},
-      {ControlKind::Button, "btnSendToCrib", 4440, 6120, 1815, 495, "Send to Crib >>"},
-  };
-  computeHand_ = BuildButton(client, buttons[0]);
-  computeCrib_ = BuildButton(client, buttons[1]);
-  sendToCrib_ = BuildButton(client, buttons[2]);
+  computeHand_ = BuildButton(client, ComputeHandButton);
+  computeCrib_ = BuildButton(client, ComputeCribButton);
+  sendToCrib_ = BuildButton(client, SendToCribButton);
   for (QPushButton* b : {computeHand_, computeCrib_, sendToCrib_}) b->hide();
   setTabOrder(sendToCrib_, computeHand_);
   setTabOrder(computeHand_, computeCrib_);
@@ -221,6 +153,7 @@ void MainWindow::buildLowerPart(QWidget* client) {
 void MainWindow::buildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
+  SetHelpTopic(file, FileMenuTopic);
   QAction* fileNew = file->addAction(QStringLiteral("&New"));
   fileNew->setObjectName(QStringLiteral("fileNew"));
   fileNew->setShortcut(Qt::Key_F2);
@@ -236,6 +169,7 @@ void MainWindow::buildMenus() {
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
+  SetHelpTopic(help, HelpMenuTopic);
   QAction* howTo = help->addAction(QStringLiteral("&How to Play  F1"));
   howTo->setObjectName(QStringLiteral("helpHowTo"));
   connect(howTo, &QAction::triggered, this, [this] { howToPlay(); });
@@ -311,7 +245,7 @@ PegHole MainWindow::ResetPegBoard() { return pegBoard_->Reset(); }
 PegHole MainWindow::PegPoints(std::int16_t points, std::int16_t muggins) {
   PegHole arrived;
   {
-    InputBlocker blocker;
+    InputDiscarder discarder;
     pegging_ = true;
     arrived = pegBoard_->Peg(points, muggins);
     pegging_ = false;

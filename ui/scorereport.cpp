@@ -10,6 +10,7 @@
 
 #include "assets/pictures.h"
 #include "ui/controls.h"
+#include "ui/helpwindow.h"
 #include "ui/placement.h"
 #include "ui/twips.h"
 
@@ -54,45 +55,30 @@ class CardCornerDelegate : public QStyledItemDelegate {
   }
 };
 
-ControlSpec labelSpec(const char* name, int left, int top, int width, const char* text,
-                      Qt::Alignment alignment) {
-  ControlSpec design;
-  design.name = name;
-  design.left = left, design.top = top, design.width = width, design.height = 375;
-  design.text = text;
-  design.points = 9.75;
-  design.alignment = alignment;
-  return design;
-}
-
-// A value box: dark green inside a single black line.
-QLabel* buildValueLabel(QWidget* parent, const char* name, int top, const QColor& text) {
-  ControlSpec design = labelSpec(name, 2880, top, 735, "", Qt::AlignCenter);
-  design.background = DarkGreen;
-  design.border = true;
-  QLabel* label = BuildLabel(parent, design);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, text);
-  label->setPalette(palette);
-  return label;
-}
-
-ControlSpec okSpec() {
-  ControlSpec design;
-  design.kind = ControlKind::Button;
-  design.name = "btnOK";
-  design.left = 240, design.top = 4200, design.width = 975, design.height = 495;
-  design.text = "OK";
-  design.points = 9.75;
-  return design;
-}
-
-// Texts that the design leaves in the system's button-text colour.
-void useButtonText(QWidget* widget) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
-  widget->setPalette(palette);
-}
+// frmScores, built afresh for every report; the caption says which count it is.
+const WindowSpec ReportWindow = {.name = "frmScores", .caption = "Hand Score", .width = 4125,
+                                 .height = 4905, .resizable = true, .helpTopic = ScoreReportTopic};
+const ControlSpec ScoreGrid = {.kind = ControlKind::Grid, .name = "grdScores", .left = 240,
+                               .top = 240, .width = 3615, .height = 3735, .points = 9.75};
+const ControlSpec OkButton = {.kind = ControlKind::Button, .name = "btnOK", .left = 240,
+                              .top = 4200, .width = 975, .height = 495, .text = "OK",
+                              .points = 9.75};
+const ControlSpec TotalCaption = {
+    .kind = ControlKind::Label, .name = "lblTotalPtsMag", .left = 2040, .top = 4080, .width = 735,
+    .height = 375, .text = "Total:", .points = 9.75, .alignment = Qt::AlignRight | Qt::AlignVCenter,
+    .buttonText = true};
+const ControlSpec TotalBox = {
+    .kind = ControlKind::Label, .name = "lblTotalPts", .left = 2880, .top = 4080, .width = 735,
+    .height = 375, .points = 9.75, .alignment = Qt::AlignCenter, .background = DarkGreen,
+    .buttonText = true, .border = true};
+const ControlSpec MugginsCaption = {
+    .kind = ControlKind::Label, .name = "lblMugginsMsg", .left = 1920, .top = 4440, .width = 855,
+    .height = 375, .text = "Muggins:", .points = 9.75,
+    .alignment = Qt::AlignRight | Qt::AlignVCenter, .buttonText = true};
+const ControlSpec MugginsBox = {
+    .kind = ControlKind::Label, .name = "lblMuggins", .left = 2880, .top = 4440, .width = 735,
+    .height = 375, .points = 9.75, .alignment = Qt::AlignCenter, .foreground = Yellow,
+    .background = DarkGreen, .border = true};
 
 // "16 pts", " 8 pts": the value right-aligned in two characters.
 QString pointsText(int value) { return QStringLiteral("%1 pts").arg(value, 2); }
@@ -107,12 +93,12 @@ QTableWidgetItem* readOnlyItem() {
   return item;
 }
 
-// grdScores: 22 rows by 7 columns, no headers, a vertical scroll bar only.
+// 22 rows by 7 columns, no headers, a vertical scroll bar only.
 QTableWidget* buildGrid(QWidget* parent) {
   auto* grid = new QTableWidget(GridRows, GridColumns, parent);
-  grid->setObjectName(QStringLiteral("grdScores"));
-  grid->setGeometry(TwipsRect(240, 240, 3615, 3735));
-  grid->setFont(GameFont(9.75, true));
+  grid->setObjectName(QString::fromLatin1(ScoreGrid.name));
+  grid->setGeometry(DesignRect(ScoreGrid));
+  grid->setFont(GameFont(ScoreGrid.points, ScoreGrid.bold));
   grid->horizontalHeader()->hide();
   grid->verticalHeader()->hide();
   grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -169,26 +155,21 @@ void renderRows(QTableWidget* grid, const ScoreRows& rows) {
   }
 }
 
-// frmScores, built afresh for every report.
 class ScoreReport : public GameDialog {
  public:
   explicit ScoreReport(QWidget* mainWindow)
-      : GameDialog(mainWindow, "frmScores", QStringLiteral("Hand Score"), 4125, 4905,
-                   /*resizable=*/true) {
+      : GameDialog(mainWindow, ReportWindow) {
     QPalette face = palette();
     face.setColor(QPalette::Window, face.color(QPalette::Button));
     setPalette(face);
     setAutoFillBackground(true);
 
     grid_ = buildGrid(this);
-    ok_ = BuildButton(this, okSpec());
-    useButtonText(BuildLabel(this, labelSpec("lblTotalPtsMag", 2040, 4080, 735, "Total:",
-                                             Qt::AlignRight | Qt::AlignVCenter)));
-    const QColor buttonText = palette().color(QPalette::ButtonText);
-    total_ = buildValueLabel(this, "lblTotalPts", 4080, buttonText);
-    useButtonText(BuildLabel(this, labelSpec("lblMugginsMsg", 1920, 4440, 855, "Muggins:",
-                                             Qt::AlignRight | Qt::AlignVCenter)));
-    muggins_ = buildValueLabel(this, "lblMuggins", 4440, QColor(Bgr(Yellow)));
+    ok_ = BuildButton(this, OkButton);
+    BuildLabel(this, TotalCaption);
+    total_ = BuildLabel(this, TotalBox);
+    BuildLabel(this, MugginsCaption);
+    muggins_ = BuildLabel(this, MugginsBox);
     setTabOrder(grid_, ok_);
     QObject::connect(ok_, &QPushButton::clicked, this, [this] { closeWith(QDialog::Accepted); });
   }

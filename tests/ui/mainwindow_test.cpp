@@ -10,8 +10,10 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "ui/claimwindow.h"
 #include "ui/helpkeys.h"
 #include "ui/mainwindow.h"
+#include "ui/scorereport.h"
 #include "ui/twips.h"
 #include "ui_test_support.h"
 
@@ -256,12 +258,17 @@ TEST_F(MainWindowTest, F1OpensTheTopicOfTheWindowOrMenuInFront) {
   window->showAbout();
   EXPECT_EQ(topics.back(), 240);
 
-  QWidget claim;
-  claim.setObjectName(QStringLiteral("frmYourPtCount"));
-  QWidget report;
-  report.setObjectName(QStringLiteral("frmScores"));
-  EXPECT_EQ(HelpTopicFor(&claim), 0);
-  EXPECT_EQ(HelpTopicFor(&report), 230);
+  // The windows say their topics themselves: the real ones are asked.
+  answerNextModal([&](QWidget* claim) {
+    EXPECT_EQ(HelpTopicFor(claim), 0);
+    QTest::mouseClick(claim->findChild<QPushButton*>(QStringLiteral("btnScore(0)")), Qt::LeftButton);
+  });
+  AskClaim(window.get(), 0, 0);
+  answerNextModal([&](QWidget* report) {
+    EXPECT_EQ(HelpTopicFor(report), 230);
+    QTest::mouseClick(report->findChild<QPushButton*>(QStringLiteral("btnOK")), Qt::LeftButton);
+  });
+  ShowScoreReport(window.get(), {}, 0, false, 0);
   qApp->removeEventFilter(&filter);
 }
 

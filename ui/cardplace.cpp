@@ -1,0 +1,46 @@
+#include "ui/cardplace.h"
+
+#include <QMouseEvent>
+
+#include "assets/pictures.h"
+
+namespace vantrell {
+
+CardPlace::CardPlace(QWidget* parent, const QString& name, std::function<void()> onClick)
+    : QLabel(parent), onClick_(std::move(onClick)) {
+  setObjectName(name);
+  setAttribute(Qt::WA_TranslucentBackground);
+  if (!onClick_) setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void CardPlace::show(Picture picture) {
+  picture_ = picture;
+  if (picture) {
+    setPixmap(PicturePixmap(picture));
+  } else {
+    clear();
+  }
+  describe();
+}
+
+void CardPlace::setRaised(bool raised) {
+  raised_ = raised;
+  describe();
+}
+
+void CardPlace::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && onClick_) onClick_();
+}
+
+// What a screen reader says of the place: the card it shows, and whether it
+// stands raised for the crib.
+void CardPlace::describe() {
+  QString text = !picture_ ? QStringLiteral("empty")
+                 : *picture_ == CardBack
+                     ? QStringLiteral("face-down card")
+                     : QString::fromStdString(CardName(static_cast<CardId>(*picture_ - CardPicture(0))));
+  if (raised_) text += QStringLiteral(", raised");
+  setAccessibleName(text);
+}
+
+}  // namespace vantrell
