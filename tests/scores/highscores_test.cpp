@@ -370,29 +370,32 @@ uid_t nobody() {
   return user ? user->pw_uid : 65534;
 }
 
+enum class SaveRun { Killed, Finished, Untraceable };
+
 // Saves `table` in a child that is stopped at its `stop`-th system call stop
-// (entry or exit, counted from the start of the save) and killed there. False
-// when the save ended before that stop.
-bool killedDuringSave(const QString& path, const HighScoreTable& table, int stop) {
+// (entry or exit, counted from the start of the save) and killed there.
+SaveRun killedDuringSave(const QString& path, const HighScoreTable& table, int stop) {
+  constexpr int untraceable = 3;
   const pid_t child = fork();
   if (child == 0) {
-    ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) std::_Exit(untraceable);
     raise(SIGSTOP);
     SaveHighScores(table, path);
     std::_Exit(0);
   }
   int status = 0;
   waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == untraceable) return SaveRun::Untraceable;
   ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_EXITKILL);
   for (int i = 0;; ++i) {
     ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
     waitpid(child, &status, 0);
-    if (WIFEXITED(status) || WIFSIGNALED(status)) return false;
+    if (WIFEXITED(status) || WIFSIGNALED(status)) return SaveRun::Finished;
     if (i == stop) break;
   }
   kill(child, SIGKILL);
   waitpid(child, &status, 0);
-  return true;
+  return SaveRun::Killed;
 }
 
 TEST(SaveHighScores, AKillAtAnyMomentLeavesAWholeTableAndAtMostOneLeftover) {
@@ -402,10 +405,13 @@ TEST(SaveHighScores, AKillAtAnyMomentLeavesAWholeTableAndAtMostOneLeftover) {
   const QByteArray before = FormatHighScores(DefaultHighScores());
   const HighScoreTable next = table({{"Ann", 5}, {"Bob", 10}, {"Cy", 15}, {"Di", 20}, {"Ed", 25}});
   int stop = 0;
+  int leftovers = 0;
   for (; stop < 1000; ++stop) {
     SCOPED_TRACE(stop);
     writeFile(path, before);
-    if (!killedDuringSave(path, next, stop)) break;
+    const SaveRun run = killedDuringSave(path, next, stop);
+    if (run == SaveRun::Untraceable) GTEST_SKIP() << "processes cannot be traced here";
+    if (run == SaveRun::Finished) break;
 
     const QByteArray held = readAll(path);
     EXPECT_TRUE(held == before || held == FormatHighScores(next)) << held.toStdString();
@@ -413,6 +419,7 @@ TEST(SaveHighScores, AKillAtAnyMomentLeavesAWholeTableAndAtMostOneLeftover) {
     others.removeOne("scores.dat");
     ASSERT_LE(others.size(), 1) << ::testing::PrintToString(others);
     if (others.isEmpty()) continue;
+    ++leftovers;
     EXPECT_EQ(others, QStringList{"scores.dat.saving"});
     // The next start or the next save removes it.
     HighScoreTable t;
@@ -424,6 +431,7 @@ TEST(SaveHighScores, AKillAtAnyMomentLeavesAWholeTableAndAtMostOneLeftover) {
     EXPECT_EQ(filesIn(dir.path()), QStringList{"scores.dat"});
   }
   EXPECT_GT(stop, 10) << "the save was stopped at too few places to show anything";
+  EXPECT_GT(leftovers, 0) << "no kill came while the temporary file was there";
   EXPECT_EQ(readAll(path), FormatHighScores(next)) << "the save that ran to its end";
 }
 
