@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <functional>
+#include <grp.h>
 #include <ostream>
 #include <pwd.h>
 #include <string>
@@ -23,7 +24,9 @@
 #include <vector>
 
 // Lists of file names print as the names.
-void PrintTo(const QStringList& names, std::ostream* os) { *os << '[' << names.join(' ').toStdString() << ']'; }
+void PrintTo(const QStringList& names, std::ostream* os) {
+  *os << '[' << names.join(' ').toStdString() << ']';
+}
 
 namespace vantrell {
 
@@ -365,9 +368,14 @@ TEST(SaveHighScores, AFailedOrKilledWriteKeepsThePreviousFile) {
   EXPECT_EQ(filesIn(dir.path()), QStringList{"scores.dat"}) << "what the kill left is gone at start-up";
 }
 
-uid_t nobody() {
+struct Account {
+  uid_t uid;
+  gid_t gid;
+};
+
+Account nobody() {
   const passwd* user = getpwnam("nobody");
-  return user ? user->pw_uid : 65534;
+  return user ? Account{user->pw_uid, user->pw_gid} : Account{65534, 65534};
 }
 
 enum class SaveRun { Killed, Finished, Untraceable };
@@ -455,7 +463,8 @@ TEST(SaveHighScores, RemovesUnderItsTemporaryNameOnlyWhatAKillLeft) {
       {"a second name of another file",
        [&](const QString& temp) {
          writeFile(temp + ".mine", cut);
-         ASSERT_EQ(link(QFile::encodeName(temp + ".mine").constData(), QFile::encodeName(temp).constData()), 0);
+         const QByteArray mine = QFile::encodeName(temp + ".mine");
+         ASSERT_EQ(link(mine.constData(), QFile::encodeName(temp).constData()), 0);
        },
        false},
       {"a link",
@@ -476,7 +485,7 @@ TEST(SaveHighScores, RemovesUnderItsTemporaryNameOnlyWhatAKillLeft) {
     cases.push_back({"another user's",
                      [&](const QString& temp) {
                        writeFile(temp, cut);
-                       ASSERT_EQ(chown(QFile::encodeName(temp).constData(), nobody(), nobody()), 0);
+                       ASSERT_EQ(chown(QFile::encodeName(temp).constData(), nobody().uid, nobody().gid), 0);
                      },
                      false});
   }
@@ -512,7 +521,10 @@ TEST(SaveHighScores, RemovesUnderItsTemporaryNameOnlyWhatAKillLeft) {
 // A run of the game: load, enter a new high score, save. Exits 0 when the save
 // was refused. Root reads any file, so as root this runs as nobody.
 void playAsOrdinaryUser(const QString& path) {
-  if (geteuid() == 0 && (setgid(nobody()) != 0 || setuid(nobody()) != 0)) std::_Exit(2);
+  const Account user = nobody();
+  if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(user.gid) != 0 || setuid(user.uid) != 0)) {
+    std::_Exit(2);
+  }
   HighScoreTable t;
   LoadHighScores(t, path);
   RecordHighScore(t, 121, [] { return QStringLiteral("New"); });
@@ -550,7 +562,7 @@ TEST(LoadHighScores, AFileThatCouldNotBeReadIsNeverWrittenOver) {
     const QFileInfo before(path);
     if (geteuid() == 0) {
       for (const QString& file : {dir.path(), path}) {
-        ASSERT_EQ(chown(QFile::encodeName(file).constData(), nobody(), nobody()), 0);
+        ASSERT_EQ(chown(QFile::encodeName(file).constData(), nobody().uid, nobody().gid), 0);
       }
     }
     const std::string why = "^vantrell: could not read .*/scores.dat: "s + c.read +
@@ -567,7 +579,7 @@ TEST(LoadHighScores, AFileThatCouldNotBeReadIsNeverWrittenOver) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   if (geteuid() == 0) {
-    ASSERT_EQ(chown(QFile::encodeName(dir.path()).constData(), nobody(), nobody()), 0);
+    ASSERT_EQ(chown(QFile::encodeName(dir.path()).constData(), nobody().uid, nobody().gid), 0);
   }
   EXPECT_EXIT(playAsOrdinaryUser(dir.filePath("scores.dat")), ::testing::ExitedWithCode(1), "^$");
 }
