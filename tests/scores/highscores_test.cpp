@@ -443,9 +443,9 @@ TEST(SaveHighScores, AKillAtAnyMomentLeavesAWholeTableAndAtMostOneLeftover) {
   EXPECT_EQ(readAll(path), FormatHighScores(next)) << "the save that ran to its end";
 }
 
-// The temporary name may hold a file this game did not write, or one that
-// another copy of it is writing right now: that file stays, and so does the
-// table, since saving would need the name.
+// What a kill left under the temporary name goes at start-up. A file there that
+// this game did not write, or one that another copy of it is writing right now,
+// stays; so does the table, since saving needs the name.
 TEST(SaveHighScores, RemovesUnderItsTemporaryNameOnlyWhatAKillLeft) {
   const QByteArray cut = "Quillane\r\n 6";
   struct Case {
