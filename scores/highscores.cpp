@@ -1,9 +1,5 @@
 #include "scores/highscores.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
-
 #include <algorithm>
 #include <optional>
 
@@ -31,14 +27,14 @@ class ItemReader {
   std::optional<QString> name() {
     skipBlanks();
     if (atEnd()) return std::nullopt;
-    if (bytes_[pos_] != '"') return QString::fromLatin1(trimTrailingBlanks(takeItem()));
+    if (bytes_[pos_] != '"') return QString::fromLatin1(trimTrailingBlanks(kept(takeItem())));
     ++pos_;
     const qsizetype start = pos_;
     while (!atEnd() && bytes_[pos_] != '"' && !isLineEnd(bytes_[pos_])) ++pos_;
     const QByteArrayView quoted = bytes_.sliced(start, pos_ - start);
     if (!atEnd() && bytes_[pos_] == '"') ++pos_;
     takeItem();
-    return QString::fromLatin1(quoted);
+    return QString::fromLatin1(kept(quoted));
   }
 
   // Nothing when the item is missing, empty, or not a whole number in 16 bits:
@@ -64,8 +60,13 @@ class ItemReader {
     return static_cast<std::int16_t>(value);
   }
 
+  qsizetype position() const { return pos_; }
+
  private:
   bool atEnd() const { return pos_ >= bytes_.size(); }
+
+  // An over-long name costs only its own tail, never the items after it.
+  static QByteArrayView kept(QByteArrayView name) { return name.first(std::min(name.size(), MaxNameBytes)); }
 
   void skipBlanks() {
     while (!atEnd() && bytes_[pos_] == ' ') ++pos_;
@@ -94,6 +95,19 @@ bool needsQuotes(const QString& name) {
          name.endsWith(u' ');
 }
 
+// A score line as written: sign place, one to five digits, one blank. One cut
+// short (`whole` false) may stop anywhere along it.
+bool fitsScoreLine(QByteArrayView text, bool whole) {
+  if (text.isEmpty()) return !whole;
+  if (text[0] != ' ' && text[0] != '-') return false;
+  qsizetype i = 1;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  const qsizetype digits = i - 1;
+  if (digits > 5) return false;
+  if (i == text.size()) return !whole;
+  return digits > 0 && text[i] == ' ' && i + 1 == text.size();
+}
+
 }  // namespace
 
 HighScoreTable DefaultHighScores() {
@@ -105,8 +119,8 @@ HighScoreTable DefaultHighScores() {
   return table;
 }
 
-void ReadHighScores(QByteArrayView bytes, HighScoreTable& table) {
-  ItemReader reader(bytes.first(std::min(bytes.size(), MaxFileBytes)));
+qsizetype ReadHighScores(QByteArrayView bytes, HighScoreTable& table) {
+  ItemReader reader(bytes);
   for (HighScoreEntry& entry : table) {
     if (auto name = reader.name()) entry.Name = *name;
     if (auto score = reader.score()) entry.Score = *score;
@@ -114,13 +128,16 @@ void ReadHighScores(QByteArrayView bytes, HighScoreTable& table) {
   // The game relies on the order; a hand-edited file may not keep it.
   std::stable_sort(table.begin(), table.end(),
                    [](const HighScoreEntry& a, const HighScoreEntry& b) { return a.Score < b.Score; });
+  return reader.position();
 }
 
 QByteArray FormatHighScores(const HighScoreTable& table) {
   QByteArray out;
   for (const HighScoreEntry& entry : table) {
-    const QByteArray name = entry.Name.toLatin1();
-    if (needsQuotes(entry.Name)) {
+    // No longer than a read would keep, so that every file written reads back.
+    const QString held = entry.Name.left(MaxNameBytes);
+    const QByteArray name = held.toLatin1();
+    if (needsQuotes(held)) {
       out += '"' + name + '"';
     } else {
       out += name;
@@ -133,28 +150,18 @@ QByteArray FormatHighScores(const HighScoreTable& table) {
   return out;
 }
 
-void LoadHighScores(HighScoreTable& table, const QString& path) {
-  table = DefaultHighScores();
-  // A directory, a pipe or a device is not a scores file; a pipe would block the read.
-  if (!QFileInfo(path).isFile()) return;
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return;
-  ReadHighScores(file.read(MaxFileBytes), table);
-}
-
-bool SaveHighScores(const HighScoreTable& table, const QString& path) {
-  // QSaveFile writes beside the old file and renames over it only when all went
-  // well, so a failure or a kill mid-write leaves the previous table in place.
-  // commit() alone misses a write that fails in its final flush (a full disk, a
-  // size limit) and renames the cut file in, so flush first and check.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  const QByteArray bytes = FormatHighScores(table);
-  if (file.write(bytes) != bytes.size() || !file.flush()) {
-    file.cancelWriting();
-    return false;
+bool IsStartOfWrittenFile(QByteArrayView bytes) {
+  for (int line = 0; !bytes.isEmpty(); ++line) {
+    if (line == 10) return false;
+    const qsizetype end = bytes.indexOf("\r\n");
+    const bool whole = end >= 0;
+    QByteArrayView text = whole ? bytes.first(end) : bytes;
+    bytes = whole ? bytes.sliced(end + 2) : QByteArrayView();
+    if (!whole && text.endsWith('\r')) text.chop(1);  // cut between CR and LF
+    if (text.contains('\r') || text.contains('\n')) return false;
+    if (line % 2 == 1 && !fitsScoreLine(text, whole)) return false;
   }
-  return file.commit();
+  return true;
 }
 
 int HighScoreSlot(const HighScoreTable& table, std::int16_t score) {

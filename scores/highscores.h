@@ -26,29 +26,45 @@ using HighScoreTable = std::array<HighScoreEntry, 5>;
 
 inline constexpr int MaxNameLength = 10;                // what the name box holds
 inline constexpr const char* ScoresFileName = "scores.dat";
-// Only this much of a file is read, so a huge or endless file cannot stall start-up.
-inline constexpr qsizetype MaxFileBytes = 64 * 1024;
+// A name read from a file keeps this many bytes; the rest of its item is skipped.
+inline constexpr qsizetype MaxNameBytes = 256;
+// Reading stops here, so a huge file cannot stall start-up. A file cut here
+// before its last item is never written over (see LoadHighScores).
+inline constexpr qsizetype MaxFileBytes = 64 * 1024 * 1024;
 
 HighScoreTable DefaultHighScores();  // "Quillane" five times, 60, 70, 80, 90, 100
 
 // Reads the file's items (name 0, score 0, ... score 4) over `table`. An item that
 // is missing, or a score that is not a whole number in 16 bits, leaves its field as
-// it was. Characters are Latin-1, one byte each. The result is always in ascending
-// order: a file out of order is sorted by score, keeping file order among equals.
-void ReadHighScores(QByteArrayView bytes, HighScoreTable& table);
+// it was. Characters are Latin-1, one byte each; a name keeps its first
+// MaxNameBytes. The result is always in ascending order: a file out of order is
+// sorted by score, keeping file order among equals. Returns how many bytes the
+// ten items took, their line ends included.
+qsizetype ReadHighScores(QByteArrayView bytes, HighScoreTable& table);
 
 // The exact bytes of the file: per entry a name line, then a score line (sign
 // place, digits, one blank), each ending in CR LF. A name that would not read back
 // as held (a comma inside, a blank at either end, a leading double quote) is
-// written between double quotes.
+// written between double quotes. A name keeps its first MaxNameBytes.
 QByteArray FormatHighScores(const HighScoreTable& table);
 
-// The defaults, then whatever of the file at `path` can be read over them. Only a
-// regular file is read; anything else leaves the defaults, silently.
+// True when `bytes` could be the start of a file that FormatHighScores wrote:
+// at most ten lines, names without line ends, score lines of a sign place,
+// digits and one blank. What a save cut short by a kill leaves behind passes.
+bool IsStartOfWrittenFile(QByteArrayView bytes);
+
+// The defaults, then whatever of the file at `path` can be read over them; also
+// removes what a save cut short left behind. Only a regular file is read. No
+// file is the first run; any other failure is one line on stderr, and a file
+// that is there but could not be read in full is from then on never written
+// over, since that would lose the table it holds.
 void LoadHighScores(HighScoreTable& table, const QString& path = QString::fromLatin1(ScoresFileName));
 
-// Replaces the file at `path` in one step: on any failure the previous file stays
-// as it was. True when the new file is in place. The player is never told.
+// Replaces the file at `path` in one step, through `path`.saving: written,
+// synced, renamed over, and the folder synced. On any failure the previous
+// file stays as it was and one line on stderr says why; a kill at any moment
+// leaves at most the one .saving file, which the next load or save removes.
+// True when the new file is in place. The player is never told.
 bool SaveHighScores(const HighScoreTable& table, const QString& path = QString::fromLatin1(ScoresFileName));
 
 // The highest index whose score is below `score`, or -1 when it does not enter.

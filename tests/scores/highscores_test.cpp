@@ -9,11 +9,24 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
+#include <functional>
+#include <grp.h>
 #include <ostream>
+#include <pwd.h>
 #include <string>
+#include <sys/file.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
+
+// Lists of file names print as the names.
+void PrintTo(const QStringList& names, std::ostream* os) {
+  *os << '[' << names.join(' ').toStdString() << ']';
+}
 
 namespace vantrell {
 
@@ -44,6 +57,10 @@ HighScoreTable table(std::initializer_list<HighScoreEntry> entries) {
 QByteArray readAll(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+QStringList filesIn(const QString& dir) {
+  return QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -261,17 +278,24 @@ TEST(LoadHighScores, AnythingButAReadableFileLeavesTheDefaults) {
   EXPECT_EQ(t, DefaultHighScores()) << "a pipe";
 }
 
-TEST(LoadHighScores, ReadsOnlyTheFirst64KiB) {
+TEST(LoadHighScores, AnOverlongNameCostsOnlyItsOwnTail) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const QString path = dir.filePath("scores.dat");
-  // A first name line longer than the limit: its score lies beyond it.
-  writeFile(path, QByteArray(70000, 'A') + "\r\n 5 \r\nBob\r\n 75 \r\n");
-  HighScoreTable t;
-  LoadHighScores(t, path);
-  EXPECT_EQ(t[0], (HighScoreEntry{QString(65536, u'A'), 60}));
-  EXPECT_EQ(t[1], (HighScoreEntry{Q, 70}));
-  EXPECT_EQ(t[4], (HighScoreEntry{Q, 100}));
+  const QByteArray rest = "\r\n 65 \r\nBob\r\n 75 \r\nCy\r\n 85 \r\nDi\r\n 95 \r\nEd\r\n 105 \r\n";
+  const HighScoreTable expected = table(
+      {{QString(MaxNameBytes, u'A'), 65}, {"Bob", 75}, {"Cy", 85}, {"Di", 95}, {"Ed", 105}});
+  // Bare and quoted; the quoted one also runs past the first 64 KiB of the file.
+  for (const QByteArray& first : {QByteArray(70000, 'A'), '"' + QByteArray(70000, 'A') + "\" tail"}) {
+    writeFile(path, first + rest);
+    HighScoreTable t;
+    LoadHighScores(t, path);
+    EXPECT_EQ(t, expected);
+    // Saved and read again, nothing more is lost.
+    ASSERT_TRUE(SaveHighScores(t, path));
+    LoadHighScores(t, path);
+    EXPECT_EQ(t, expected);
+  }
 }
 
 // ---- Saving ---------------------------------------------------------------------
@@ -335,12 +359,229 @@ TEST(SaveHighScores, AFailedOrKilledWriteKeepsThePreviousFile) {
 
   EXPECT_EXIT(saveUnderFileSizeLimit(path, 0, true), ::testing::ExitedWithCode(0), "");
   EXPECT_EQ(readAll(path), previous) << "failed write";
+  EXPECT_EQ(filesIn(dir.path()), QStringList{"scores.dat"}) << "no half-written file left beside it";
 
   EXPECT_EXIT(saveUnderFileSizeLimit(path, 0, false), ::testing::KilledBySignal(SIGXFSZ), "");
   EXPECT_EQ(readAll(path), previous) << "killed mid-save";
+  HighScoreTable t;
+  LoadHighScores(t, path);
+  EXPECT_EQ(filesIn(dir.path()), QStringList{"scores.dat"}) << "what the kill left is gone at start-up";
+}
 
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"scores.dat"})
-      << "no half-written file left beside it";
+struct Account {
+  uid_t uid;
+  gid_t gid;
+};
+
+Account nobody() {
+  const passwd* user = getpwnam("nobody");
+  return user ? Account{user->pw_uid, user->pw_gid} : Account{65534, 65534};
+}
+
+enum class SaveRun { Killed, Finished, Untraceable };
+
+// Saves `table` in a child that is stopped at its `stop`-th system call stop
+// (entry or exit, counted from the start of the save) and killed there.
+SaveRun killedDuringSave(const QString& path, const HighScoreTable& table, int stop) {
+  constexpr int untraceable = 3;
+  const pid_t child = fork();
+  if (child == 0) {
+    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) std::_Exit(untraceable);
+    raise(SIGSTOP);
+    SaveHighScores(table, path);
+    std::_Exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == untraceable) return SaveRun::Untraceable;
+  ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_EXITKILL);
+  for (int i = 0;; ++i) {
+    ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) || WIFSIGNALED(status)) return SaveRun::Finished;
+    if (i == stop) break;
+  }
+  kill(child, SIGKILL);
+  waitpid(child, &status, 0);
+  return SaveRun::Killed;
+}
+
+TEST(SaveHighScores, AKillAtAnyMomentLeavesAWholeTableAndAtMostOneLeftover) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("scores.dat");
+  const QByteArray before = FormatHighScores(DefaultHighScores());
+  const HighScoreTable next = table({{"Ann", 5}, {"Bob", 10}, {"Cy", 15}, {"Di", 20}, {"Ed", 25}});
+  int stop = 0;
+  int leftovers = 0;
+  for (; stop < 1000; ++stop) {
+    SCOPED_TRACE(stop);
+    writeFile(path, before);
+    const SaveRun run = killedDuringSave(path, next, stop);
+    if (run == SaveRun::Untraceable) GTEST_SKIP() << "processes cannot be traced here";
+    if (run == SaveRun::Finished) break;
+
+    const QByteArray held = readAll(path);
+    EXPECT_TRUE(held == before || held == FormatHighScores(next)) << held.toStdString();
+    QStringList others = filesIn(dir.path());
+    others.removeOne("scores.dat");
+    ASSERT_LE(others.size(), 1) << ::testing::PrintToString(others);
+    if (others.isEmpty()) continue;
+    ++leftovers;
+    EXPECT_EQ(others, QStringList{"scores.dat.saving"});
+    // The next start or the next save removes it.
+    HighScoreTable t;
+    if (stop % 2) {
+      LoadHighScores(t, path);
+    } else {
+      EXPECT_TRUE(SaveHighScores(next, path));
+    }
+    EXPECT_EQ(filesIn(dir.path()), QStringList{"scores.dat"});
+  }
+  EXPECT_GT(stop, 10) << "the save was stopped at too few places to show anything";
+  EXPECT_GT(leftovers, 0) << "no kill came while the temporary file was there";
+  EXPECT_EQ(readAll(path), FormatHighScores(next)) << "the save that ran to its end";
+}
+
+// What a kill left under the temporary name goes at start-up. A file there that
+// this game did not write, or one that another copy of it is writing right now,
+// stays; so does the table, since saving needs the name.
+TEST(SaveHighScores, RemovesUnderItsTemporaryNameOnlyWhatAKillLeft) {
+  const QByteArray cut = "Quillane\r\n 6";
+  struct Case {
+    const char* what;
+    std::function<void(const QString& temp)> make;
+    bool removed;
+  };
+  int lockedFd = -1;
+  std::vector<Case> cases = {
+      {"a save cut short", [&](const QString& temp) { writeFile(temp, cut); }, true},
+      {"a save cut before its first byte", [&](const QString& temp) { writeFile(temp, ""); }, true},
+      {"a file of other text", [&](const QString& temp) { writeFile(temp, "my notes\n"); }, false},
+      {"a table with an eleventh line",
+       [&](const QString& temp) { writeFile(temp, kDefaultFile + "x\r\n"); }, false},
+      {"a second name of another file",
+       [&](const QString& temp) {
+         writeFile(temp + ".mine", cut);
+         const QByteArray mine = QFile::encodeName(temp + ".mine");
+         ASSERT_EQ(link(mine.constData(), QFile::encodeName(temp).constData()), 0);
+       },
+       false},
+      {"a link",
+       [&](const QString& temp) {
+         writeFile(temp + ".mine", cut);
+         ASSERT_TRUE(QFile::link(temp + ".mine", temp));
+       },
+       false},
+      {"another copy's save in progress",
+       [&](const QString& temp) {
+         writeFile(temp, cut);
+         lockedFd = open(QFile::encodeName(temp).constData(), O_RDONLY | O_CLOEXEC);
+         ASSERT_EQ(flock(lockedFd, LOCK_EX | LOCK_NB), 0);
+       },
+       false},
+  };
+  if (geteuid() == 0) {  // only root can give a file away
+    cases.push_back({"another user's",
+                     [&](const QString& temp) {
+                       writeFile(temp, cut);
+                       ASSERT_EQ(chown(QFile::encodeName(temp).constData(), nobody().uid, nobody().gid), 0);
+                     },
+                     false});
+  }
+  const HighScoreTable changed = table({{"x", 1}, {"x", 2}, {"x", 3}, {"x", 4}, {"x", 5}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("scores.dat");
+    const QString temp = path + ".saving";
+    writeFile(path, kDefaultFile);
+    c.make(temp);
+    const QFileInfo before(temp);
+    const QByteArray held = readAll(temp);
+
+    HighScoreTable t;
+    LoadHighScores(t, path);
+    EXPECT_EQ(QFileInfo::exists(temp) || QFileInfo(temp).isSymLink(), !c.removed) << "at start-up";
+    EXPECT_EQ(SaveHighScores(changed, path), c.removed);
+    EXPECT_EQ(readAll(path), c.removed ? FormatHighScores(changed) : kDefaultFile);
+    if (!c.removed) {
+      const QFileInfo after(temp);
+      EXPECT_EQ(after.isSymLink(), before.isSymLink());
+      EXPECT_EQ(readAll(temp), held);
+    }
+    if (lockedFd >= 0) close(lockedFd);
+    lockedFd = -1;
+  }
+}
+
+// ---- A file there that cannot be read is never written over -------------------
+
+// A run of the game: load, enter a new high score, save. Exits 0 when the save
+// was refused. Root reads any file, so as root this runs as nobody.
+void playAsOrdinaryUser(const QString& path) {
+  const Account user = nobody();
+  if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(user.gid) != 0 || setuid(user.uid) != 0)) {
+    std::_Exit(2);
+  }
+  HighScoreTable t;
+  LoadHighScores(t, path);
+  RecordHighScore(t, 121, [] { return QStringLiteral("New"); });
+  std::_Exit(SaveHighScores(t, path) ? 1 : 0);
+}
+
+TEST(LoadHighScores, AFileThatCouldNotBeReadIsNeverWrittenOver) {
+  struct Case {
+    const char* what;
+    std::function<void(const QString& path)> make;
+    const char* read;  // why it could not be read
+  };
+  const QByteArray ann = "Ann\r\n 65 \r\nBob\r\n 75 \r\nCy\r\n 85 \r\nDi\r\n 95 \r\nEd\r\n 105 \r\n";
+  const Case cases[] = {
+      {"write-only",
+       [&](const QString& path) {
+         writeFile(path, ann);
+         ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0200), 0);
+       },
+       "Permission denied"},
+      {"larger than is ever read, its items unfinished there",
+       [&](const QString& path) {
+         QFile f(path);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         ASSERT_TRUE(f.resize(MaxFileBytes + 1));  // sparse: no disk used
+       },
+       "it is larger than 64 MiB"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("scores.dat");
+    c.make(path);
+    const QFileInfo before(path);
+    if (geteuid() == 0) {
+      for (const QString& file : {dir.path(), path}) {
+        ASSERT_EQ(chown(QFile::encodeName(file).constData(), nobody().uid, nobody().gid), 0);
+      }
+    }
+    const std::string why = "^vantrell: could not read .*/scores.dat: "s + c.read +
+                            "\nvantrell: could not save .*/scores.dat: it could not be read at start-up, "
+                            "so it is left as it was\n$";
+    EXPECT_EXIT(playAsOrdinaryUser(path), ::testing::ExitedWithCode(0), why);
+    ASSERT_EQ(chmod(QFile::encodeName(path).constData(), 0600), 0);
+    const QFileInfo after(path);
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.lastModified(), before.lastModified());
+    EXPECT_EQ(filesIn(dir.path()), QStringList{"scores.dat"});
+  }
+  // The first run finds no file: that is no failure, and says nothing.
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  if (geteuid() == 0) {
+    ASSERT_EQ(chown(QFile::encodeName(dir.path()).constData(), nobody().uid, nobody().gid), 0);
+  }
+  EXPECT_EXIT(playAsOrdinaryUser(dir.filePath("scores.dat")), ::testing::ExitedWithCode(1), "^$");
 }
 
 }  // namespace
