@@ -17,8 +17,10 @@
 
 #include "assets/pictures.h"
 #include "ui/aboutbox.h"
+#include "ui/buttonfocus.h"
 #include "ui/claimwindow.h"
 #include "ui/controls.h"
+#include "ui/handkeys.h"
 #include "ui/highscorewindows.h"
 #include "ui/placement.h"
 #include "ui/scorereport.h"
@@ -161,6 +163,7 @@ MainWindow::MainWindow(MainWindowOptions options)
   // and the buttons lie above every picture.
   for (QPushButton* b : {computeHand_, computeCrib_, sendToCrib_}) b->raise();
   buildMenus();
+  InstallHandKeys(this, [this](int slot) { flow_.HandCardClick(slot); });
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -213,6 +216,7 @@ void MainWindow::buildLowerPart(QWidget* client) {
   for (QPushButton* b : {computeHand_, computeCrib_, sendToCrib_}) b->hide();
   setTabOrder(sendToCrib_, computeHand_);
   setTabOrder(computeHand_, computeCrib_);
+  KeepFocusOnVisibleButtons({sendToCrib_, computeHand_, computeCrib_});
   connect(sendToCrib_, &QPushButton::clicked, this, [this] { flow_.ActionButtonClick(); });
   connect(computeHand_, &QPushButton::clicked, this, [this] { flow_.CountHand(); });
   connect(computeCrib_, &QPushButton::clicked, this, [this] { flow_.CountCrib(); });
