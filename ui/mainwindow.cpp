@@ -294,6 +294,7 @@ void MainWindow::ShowHandsLeft(std::int16_t count) {
 }
 
 void MainWindow::ShowMessage(const std::string& text, const std::string& title) {
+  if (closing()) return;
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
                   QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("msgBox"));
@@ -303,16 +304,19 @@ void MainWindow::ShowMessage(const std::string& text, const std::string& title) 
 }
 
 std::int16_t MainWindow::AskClaim(std::int16_t leftOffset, std::int16_t topOffset) {
+  if (closing()) return 0;
   return vantrell::AskClaim(this, leftOffset, topOffset);
 }
 
 void MainWindow::ShowScoreReport(const ScoreRows& rows, std::int16_t total, bool crib, std::int16_t claim) {
+  if (closing()) return;
   vantrell::ShowScoreReport(this, rows, total, crib, claim);
 }
 
 PegHole MainWindow::ResetPegBoard() { return pegBoard_->Reset(); }
 
 PegHole MainWindow::PegPoints(std::int16_t points, std::int16_t muggins) {
+  if (closing()) return pegBoard_->currentHole();
   PegHole arrived;
   {
     InputBlocker blocker;
@@ -326,7 +330,11 @@ PegHole MainWindow::PegPoints(std::int16_t points, std::int16_t muggins) {
 }
 
 void MainWindow::RecordHighScore(std::int16_t score) {
-  if (vantrell::RecordHighScore(highScores_, score, [this] { return AskHighScoreName(this); })) {
+  // Entered into a copy: a close while the name window is open drops it.
+  HighScoreTable entered = highScores_;
+  if (closing()) return;
+  if (vantrell::RecordHighScore(entered, score, [this] { return AskHighScoreName(this); }) && !closing()) {
+    highScores_ = entered;
     // Kept at once as well as at shutdown, so a crash or a power cut cannot
     // take a new high score with it.
     SaveHighScores();
