@@ -4,6 +4,7 @@
 
 #include "app/termination.h"
 #include "assets/pictures.h"
+#include "ui/announce.h"
 #include "ui/focusframe.h"
 #include "ui/helpkeys.h"
 #include "ui/mainwindow.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[]) {
   vantrell::HelpKeyFilter helpKeys;
   app.installEventFilter(&helpKeys);
   vantrell::FocusFrame focusFrame;
+  vantrell::InstallAnnouncer();
 
   QApplication::setWindowIcon(vantrell::ProgramIcon());
 

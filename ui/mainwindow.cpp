@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -37,6 +38,7 @@ class CardPlace : public QLabel {
     setObjectName(name);
     setAttribute(Qt::WA_TranslucentBackground);
     if (!onClick_) setAttribute(Qt::WA_TransparentForMouseEvents);
+    describe();
   }
   void show(Picture picture) {
     picture_ = picture;
@@ -48,8 +50,13 @@ class CardPlace : public QLabel {
     describe();
   }
   void setRaised(bool raised) {
+    if (raised_ == raised) return;
     raised_ = raised;
+    setProperty("raised", raised);
     describe();
+    // A raised card is one chosen for the crib: its "selected" state changes.
+    QAccessibleEvent chosen(this, QAccessible::Selection);
+    QAccessible::updateAccessibility(&chosen);
   }
   Picture picture() const { return picture_; }
 
@@ -67,7 +74,7 @@ class CardPlace : public QLabel {
                        ? QStringLiteral("face-down card")
                        : QString::fromStdString(CardName(static_cast<CardId>(*picture_ - CardPicture(0))));
     if (raised_) text += QStringLiteral(", raised");
-    setAccessibleName(text);
+    if (text != accessibleName()) setAccessibleName(text);
   }
 
   std::function<void()> onClick_;
@@ -289,8 +296,9 @@ void MainWindow::SetActionVisible(bool visible) { sendToCrib_->setVisible(visibl
 void MainWindow::SetCountHandVisible(bool visible) { computeHand_->setVisible(visible); }
 void MainWindow::SetCountCribVisible(bool visible) { computeCrib_->setVisible(visible); }
 void MainWindow::ShowHandsLeft(std::int16_t count) {
+  const QString name = QStringLiteral("Hands left: %1").arg(count);
+  if (name != handsLeft_->accessibleName()) handsLeft_->setAccessibleName(name);
   handsLeft_->setText(QString::number(count));
-  handsLeft_->setAccessibleName(QStringLiteral("Hands left: %1").arg(count));
 }
 
 void MainWindow::ShowMessage(const std::string& text, const std::string& title) {

@@ -12,10 +12,10 @@
 
 namespace vantrell::ui_test {
 
-inline std::unique_ptr<MainWindow> startOrderedGameWindow(const QTemporaryDir& dir) {
+inline std::unique_ptr<MainWindow> startOrderedGameWindow(const QTemporaryDir& dir, PegPause pause = {}) {
   MainWindowOptions options;
   options.shuffle = orderedPack();
-  options.pause = [](int) {};
+  options.pause = pause ? std::move(pause) : PegPause([](int) {});
   options.scoresPath = dir.filePath(QStringLiteral("scores.dat"));
   auto window = std::make_unique<MainWindow>(options);
   window->startUp();
