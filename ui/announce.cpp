@@ -7,7 +7,12 @@
 #include <QDBusVariant>
 #include <QHash>
 #include <QLabel>
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace vantrell {
 namespace {
@@ -44,22 +49,57 @@ bool sendWithText(QAccessibleInterface* iface, const char* property, const QStri
   return bus.send(signal);
 }
 
+// The name last sent for an object; false when it is that name already.
+bool remember(QObject* object, const QString& name) {
+  const auto last = lastNames.constFind(object);
+  if (last != lastNames.cend() && *last == name) return false;
+  if (last == lastNames.cend()) {
+    QObject::connect(object, &QObject::destroyed, [object] { lastNames.remove(object); });
+  }
+  lastNames.insert(object, name);
+  return true;
+}
+
+bool hidden(QObject* object) {
+  const auto* widget = qobject_cast<QWidget*>(object);
+  return widget && !widget->isVisible();
+}
+
+// Sends the name an object reads now, unless it is the one last sent for it.
+void announceName(QObject* object) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+  if (!iface || !remember(object, iface->text(QAccessible::Name))) return;
+  if (sendWithText(iface, "accessible-name", iface->text(QAccessible::Name))) return;
+  QAccessibleEvent event(object, QAccessible::NameChanged);
+  forward(&event);
+}
+
+// One player action renames a place more than once on its way (a discard is
+// emptied, then lowered; a deal empties every place, then fills it). The
+// names are sent when the action has run, so only the outcome is heard.
+std::vector<QPointer<QObject>> renamed;
+
+void announceRenamed() {
+  const auto objects = std::exchange(renamed, {});
+  for (const QPointer<QObject>& object : objects)
+    if (object) announceName(object);
+}
+
 void handle(QAccessibleEvent* event) {
   if (!next && !QAccessible::isActive()) return;
   switch (event->type()) {
     case QAccessible::NameChanged: {
-      QAccessibleInterface* iface = event->accessibleInterface();
       QObject* object = event->object();
-      if (!iface || !object) break;
-      const QString name = iface->text(QAccessible::Name);
-      const auto last = lastNames.constFind(object);
-      if (last != lastNames.cend() && *last == name) return;
-      if (last == lastNames.cend()) {
-        QObject::connect(object, &QObject::destroyed, [object] { lastNames.remove(object); });
+      if (!object || event->child() >= 0) break;
+      // A widget that nobody can see goes at once: nothing else about it is
+      // heard meanwhile, and a screen reader keeps its name for when it shows.
+      if (hidden(object)) {
+        announceName(object);
+        return;
       }
-      lastNames.insert(object, name);
-      if (sendWithText(iface, "accessible-name", name)) return;
-      break;
+      if (renamed.empty()) QTimer::singleShot(0, announceRenamed);
+      if (std::find(renamed.begin(), renamed.end(), object) == renamed.end()) renamed.emplace_back(object);
+      return;
     }
     case QAccessible::DescriptionChanged: {
       QAccessibleInterface* iface = event->accessibleInterface();

@@ -2,7 +2,8 @@
 // What a screen reader hears. Every change of a card, a counter or a button
 // already raises an accessibility event; this stage between the windows and
 // the desktop's accessibility bus keeps them honest:
-// - a name event whose name has not changed is dropped, so nothing chatters;
+// - names of what is on screen are sent once the player's action has run,
+//   and only where they differ from what was last sent, so nothing chatters;
 // - on the AT-SPI bus a name or description event carries the new text
 //   itself, as screen readers expect (Qt's bridge sends only the object);
 // - card places are pictures named by their card, a raised hand card is
