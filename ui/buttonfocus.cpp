@@ -14,7 +14,9 @@ class ButtonFocus : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    auto* button = static_cast<QPushButton*>(watched);
+    // Also reached while a button is being destroyed, no longer a QPushButton.
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (!button) return false;
     if (event->type() == QEvent::Hide && button->isHidden() && button->window()->focusWidget() == button) {
       orphaned_ = true;
       focusNextVisibleAfter(button);
