@@ -27,5 +27,7 @@ int main(int argc, char* argv[]) {
   vantrell::MainWindow window;
   vantrell::CloseOnTerminationSignals(&window);
   window.startUp();
-  return app.exec();
+  const int status = app.exec();
+  vantrell::RemoveAnnouncer();
+  return status;
 }
