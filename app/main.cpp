@@ -4,6 +4,8 @@
 
 #include "app/termination.h"
 #include "assets/pictures.h"
+#include "ui/announce.h"
+#include "ui/focusframe.h"
 #include "ui/helpkeys.h"
 #include "ui/mainwindow.h"
 
@@ -17,11 +19,15 @@ int main(int argc, char* argv[]) {
 
   vantrell::HelpKeyFilter helpKeys;
   app.installEventFilter(&helpKeys);
+  vantrell::FocusFrame focusFrame;
+  vantrell::InstallAnnouncer();
 
   QApplication::setWindowIcon(vantrell::ProgramIcon());
 
   vantrell::MainWindow window;
   vantrell::CloseOnTerminationSignals(&window);
   window.startUp();
-  return app.exec();
+  const int status = app.exec();
+  vantrell::RemoveAnnouncer();
+  return status;
 }

@@ -1,5 +1,6 @@
 #include "ui/cardplace.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 
 #include "assets/pictures.h"
@@ -11,6 +12,7 @@ CardPlace::CardPlace(QWidget* parent, const QString& name, std::function<void()>
   setObjectName(name);
   setAttribute(Qt::WA_TranslucentBackground);
   if (!onClick_) setAttribute(Qt::WA_TransparentForMouseEvents);
+  describe();
 }
 
 void CardPlace::show(Picture picture) {
@@ -24,8 +26,13 @@ void CardPlace::show(Picture picture) {
 }
 
 void CardPlace::setRaised(bool raised) {
+  if (raised_ == raised) return;
   raised_ = raised;
+  setProperty("raised", raised);
   describe();
+  // A raised card is one chosen for the crib: its "selected" state changes.
+  QAccessibleEvent chosen(this, QAccessible::Selection);
+  QAccessible::updateAccessibility(&chosen);
 }
 
 void CardPlace::mousePressEvent(QMouseEvent* event) {
@@ -40,7 +47,7 @@ void CardPlace::describe() {
                      ? QStringLiteral("face-down card")
                      : QString::fromStdString(CardName(static_cast<CardId>(*picture_ - CardPicture(0))));
   if (raised_) text += QStringLiteral(", raised");
-  setAccessibleName(text);
+  if (text != accessibleName()) setAccessibleName(text);
 }
 
 }  // namespace vantrell

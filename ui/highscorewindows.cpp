@@ -142,6 +142,8 @@ QString AskHighScoreName(QWidget* mainWindow) {
   txtName->setPalette(QApplication::palette(txtName));
   txtName->setMaxLength(MaxNameLength);
   txtName->setValidator(new NameValidator(txtName));
+  // The label names the box for a screen reader.
+  window.findChild<QLabel*>(QStringLiteral("lblName"))->setBuddy(txtName);
 
   QPushButton* btnOK = buildOkButton(&window, NameWindowOk);
   btnOK->setPalette(QApplication::palette(btnOK));

@@ -37,6 +37,15 @@ qint64 addToTally(const QString& shown, std::int16_t muggins) {
   return tally + muggins;
 }
 
+// A counter shows its value, and a screen reader hears it with its caption;
+// a value that does not change is not announced again.
+void setCounter(QLabel* counter, const QString& caption, const QString& value) {
+  const QString name = QStringLiteral("%1: %2").arg(caption, value);
+  if (counter->text() == value && counter->accessibleName() == name) return;
+  counter->setAccessibleName(name);
+  counter->setText(value);
+}
+
 }  // namespace
 
 QPoint HoleTopLeftTwips(PegHole h) {
@@ -63,11 +72,16 @@ PegHoleWidget::PegHoleWidget(QWidget* parent, PegHole hole) : QWidget(parent) {
   setAccessibleName(QStringLiteral("Hole %1").arg(score_));
 }
 
-void PegHoleWidget::setPeg(bool peg) {
+void PegHoleWidget::showPeg(bool peg) {
   if (peg_ == peg) return;
   peg_ = peg;
-  setAccessibleName(peg_ ? QStringLiteral("Peg at %1").arg(score_) : QStringLiteral("Hole %1").arg(score_));
   update();
+}
+
+void PegHoleWidget::setPeg(bool peg) {
+  showPeg(peg);
+  const QString name = peg ? QStringLiteral("Peg at %1").arg(score_) : QStringLiteral("Hole %1").arg(score_);
+  if (accessibleName() != name) setAccessibleName(name);
 }
 
 void PegHoleWidget::paintEvent(QPaintEvent*) {
@@ -139,29 +153,33 @@ void PegBoard::buildScale(QWidget* client) {
 PegHole PegBoard::Reset() {
   holes_[FirstHole]->setPeg(true);
   for (PegHole h = FirstHole + 1; h <= LastHole; ++h) holes_[h]->setPeg(false);
-  score_->setText(QStringLiteral("0"));
-  score_->setAccessibleName(QStringLiteral("Score: 0"));
+  setCounter(score_, QStringLiteral("Score"), QStringLiteral("0"));
   current_ = FirstHole;
   return current_;
 }
 
+// The move itself is for the eye; screen readers hear the holes, the score
+// and the tally once, when the peg has arrived.
 PegHole PegBoard::Peg(std::int16_t points, std::int16_t muggins) {
-  PegHole h = current_ < FirstHole ? FirstHole : current_;
-  holes_[h]->setPeg(false);
-  for (int i = h + 1; i <= h + points && i <= LastHole; ++i) {
-    holes_[i]->setPeg(true);
+  const PegHole from = current_ < FirstHole ? FirstHole : current_;
+  holes_[from]->showPeg(false);
+  for (int i = from + 1; i <= from + points && i <= LastHole; ++i) {
+    holes_[i]->showPeg(true);
     holes_[i]->repaint();
     if (pause_) pause_(100);
-    holes_[i]->setPeg(false);
+    holes_[i]->showPeg(false);
     holes_[i]->repaint();
   }
-  h = AdvancePeg(h, points);
+  const PegHole h = AdvancePeg(from, points);
   current_ = h;
+  if (h != from) holes_[from]->setPeg(false);
   holes_[h]->setPeg(true);
-  score_->setText(QString::number(h - 1));
-  score_->setAccessibleName(QStringLiteral("Score: %1").arg(h - 1));
-  muggins_->setText(QString::number(addToTally(muggins_->text(), muggins)));
-  muggins_->setAccessibleName(QStringLiteral("Muggins: %1").arg(muggins_->text()));
+  setCounter(score_, QStringLiteral("Score"), QString::number(h - 1));
+  setCounter(muggins_, QStringLiteral("Muggins"), QString::number(addToTally(muggins_->text(), muggins)));
+  // Painted now, like the flashes: the player sees the arrival at once,
+  // whatever the program does next.
+  for (QWidget* w : {static_cast<QWidget*>(holes_[h]), static_cast<QWidget*>(score_), static_cast<QWidget*>(muggins_)})
+    w->repaint();
   return current_;
 }
 

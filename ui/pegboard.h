@@ -22,7 +22,10 @@ class PegHoleWidget : public QWidget {
  public:
   PegHoleWidget(QWidget* parent, PegHole hole);
   bool hasPeg() const { return peg_; }
+  // Puts the peg in or takes it out, and names the hole for screen readers.
   void setPeg(bool peg);
+  // Only shows or hides the red: a flash in passing is for the eye alone.
+  void showPeg(bool peg);
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -141,6 +141,7 @@ void renderRows(QTableWidget* grid, const ScoreRows& rows) {
       if (card == 0) continue;
       QTableWidgetItem* item = readOnlyItem();
       item->setData(PictureRole, static_cast<int>(CardPicture(card)));
+      item->setData(Qt::AccessibleTextRole, QString::fromStdString(CardName(card)));
       grid->setItem(r, column, item);
     }
     QTableWidgetItem* description = readOnlyItem();
@@ -180,8 +181,12 @@ class ScoreReport : public GameDialog {
     grid_->setEnabled(enabled);
     if (enabled) grid_->setCurrentCell(0, 0);
     setWindowTitle(crib ? QStringLiteral("Crib Score") : QStringLiteral("Hand Score"));
-    total_->setText(pointsText(total));
-    muggins_->setText(pointsText(std::abs(claim - total)));
+    // Named first, so a screen reader hears each value once, with its caption.
+    const QString totalText = pointsText(total), mugginsText = pointsText(std::abs(claim - total));
+    total_->setAccessibleName(QStringLiteral("Total: %1").arg(totalText.trimmed()));
+    muggins_->setAccessibleName(QStringLiteral("Muggins: %1").arg(mugginsText.trimmed()));
+    total_->setText(totalText);
+    muggins_->setText(mugginsText);
     (enabled ? static_cast<QWidget*>(grid_) : ok_)->setFocus();
   }
 

@@ -1,0 +1,158 @@
+// What a screen reader is told: the accessibility events of a game, recorded
+// as they leave the program, and the names and roles it can read.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "ordered_game_window.h"
+#include "ui/announce.h"
+#include "ui/claimwindow.h"
+#include "ui/highscorewindows.h"
+#include "ui/scorereport.h"
+
+namespace vantrell {
+namespace {
+
+using ui_test::answerNextModal;
+using ui_test::child;
+
+// Headless, Qt hands accessibility events to no one, so these tests read what
+// a screen reader reads; the events themselves are checked on a real desktop.
+class AnnounceTest : public ui_test::OrderedGameTest {
+ protected:
+  void SetUp() override {
+    InstallAnnouncer();  // its card places and claim window
+    ui_test::OrderedGameTest::SetUp();
+  }
+  void TearDown() override { RemoveAnnouncer(); }
+  void key(Qt::Key k) { QTest::keyClick(window->windowHandle(), k); }
+  QString name(const char* widget) { return accessible(widget)->text(QAccessible::Name); }
+  QAccessibleInterface* accessible(const char* name) {
+    return QAccessible::queryAccessibleInterface(child<QWidget>(window.get(), QString::fromLatin1(name)));
+  }
+};
+
+TEST_F(AnnounceTest, EveryCardPlaceReadsItsCardAndARaisedCardIsSelected) {
+  for (const char* place : {"imgHand(0)", "imgCrib(0)", "imgCrib(3)"}) {
+    EXPECT_EQ(accessible(place)->text(QAccessible::Name), QStringLiteral("empty")) << place;
+    EXPECT_EQ(accessible(place)->role(), QAccessible::Graphic) << place;
+  }
+  key(Qt::Key_F2);
+  key(Qt::Key_2);
+  EXPECT_EQ(name("imgHand(1)"), QStringLiteral("Two of Clubs, raised"));
+  EXPECT_TRUE(accessible("imgHand(1)")->state().selected);
+  EXPECT_TRUE(accessible("imgHand(1)")->state().selectable);
+  EXPECT_FALSE(accessible("imgCrib(0)")->state().selectable);
+}
+
+// The move is for the eye: the holes, the score and the tally keep their
+// names while the peg runs, and take the new ones when it has arrived.
+TEST(AnnouncePeg, NamesChangeOnlyWhenThePegHasArrived) {
+  QTemporaryDir dir;
+  std::unique_ptr<MainWindow> window;
+  std::vector<QString> heardDuringTheMove;
+  window = ui_test::startOrderedGameWindow(dir, [&](int) {
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+      const QString name = w->accessibleName();
+      if (name.startsWith(QLatin1String("Peg at")) || name.startsWith(QLatin1String("Score")) ||
+          name.startsWith(QLatin1String("Muggins")))
+        heardDuringTheMove.push_back(name);
+    }
+  });
+  window->ResetPegBoard();
+  window->PegPoints(0, 0);
+  window->PegPoints(2, 1);
+  // At each of the two pauses, in the order the window made them.
+  EXPECT_EQ(heardDuringTheMove, (std::vector<QString>{"Score: 0", "Muggins: 0", "Peg at 0",
+                                                      "Score: 0", "Muggins: 0", "Peg at 0"}));
+  const std::pair<const char*, const char*> after[] = {{"shpPeg(1)", "Hole 0"}, {"shpPeg(2)", "Hole 1"},
+                                                       {"shpPeg(3)", "Peg at 2"}, {"lblScore", "Score: 2"},
+                                                       {"lblMuggins", "Muggins: 1"}};
+  for (const auto& [widget, heard] : after)
+    EXPECT_EQ(window->findChild<QWidget*>(QString::fromLatin1(widget))->accessibleName(), QString::fromLatin1(heard))
+        << widget;
+}
+
+TEST_F(AnnounceTest, TheClaimWindowIsAnAlertThatAsksItsQuestion) {
+  answerNextModal([](QWidget* w) {
+    QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(w);
+    EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
+    EXPECT_EQ(alert->text(QAccessible::Name), QStringLiteral("Point Count"));
+    EXPECT_EQ(alert->text(QAccessible::Description), QStringLiteral("How many points do you count?"));
+    child<QPushButton>(w, QStringLiteral("btnScore(0)"))->click();
+  });
+  AskClaim(window.get(), 1000, 1000);
+}
+
+TEST_F(AnnounceTest, TheScoreReportReadsAsATableOfNamedCards) {
+  // 5H 5D 5C JS with the starter 5S: four fives and nobs.
+  const std::array<CardId, 5> cards{31, 18, 5, 50, 44};
+  const HandCount count = ComputeHand(cards, false, false);
+  answerNextModal([](QWidget* w) {
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(child<QTableWidget>(w, QStringLiteral("grdScores")));
+    ASSERT_EQ(table->role(), QAccessible::Table);
+    QAccessibleTableInterface* cells = table->tableInterface();
+    ASSERT_NE(cells, nullptr);
+    // The first row is a fifteen of the first three fives.
+    EXPECT_EQ(cells->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("Five of Hearts"));
+    EXPECT_EQ(cells->cellAt(0, 2)->text(QAccessible::Name), QStringLiteral("Five of Clubs"));
+    EXPECT_EQ(cells->cellAt(0, 3)->text(QAccessible::Name), QString());
+    const auto name = [w](const char* label) {
+      return QAccessible::queryAccessibleInterface(child<QLabel>(w, QString::fromLatin1(label)))->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name("lblTotalPts"), QStringLiteral("Total: 29 pts"));
+    EXPECT_EQ(name("lblMuggins"), QStringLiteral("Muggins: 1 pts"));
+    child<QPushButton>(w, QStringLiteral("btnOK"))->click();
+  });
+  ShowScoreReport(window.get(), count.Rows, count.Total, false, 28);
+}
+
+TEST_F(AnnounceTest, TheNameBoxIsNamedByItsLabel) {
+  answerNextModal([](QWidget* w) {
+    auto* box = child<QLineEdit>(w, QStringLiteral("txtName"));
+    QAccessibleInterface* edit = QAccessible::queryAccessibleInterface(box);
+    EXPECT_EQ(edit->text(QAccessible::Name), QStringLiteral("Please enter your name:"));
+    const auto labels = edit->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->object()->objectName(), QStringLiteral("lblName"));
+    QTest::keyClick(box, Qt::Key_Return);
+  });
+  AskHighScoreName(window.get());
+}
+
+// The arrival, the score and the tally are painted before the move returns,
+// like each flash, and not left to whatever event comes next.
+TEST_F(AnnounceTest, TheArrivalIsPaintedAtOnce) {
+  // Each paint as the painted widget stood: its text, or whether it had the peg.
+  struct PaintSpy : QObject {
+    std::vector<std::pair<QString, QString>> painted;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() != QEvent::Paint) return false;
+      if (auto* label = qobject_cast<QLabel*>(watched)) {
+        painted.emplace_back(watched->objectName(), label->text());
+      } else {
+        painted.emplace_back(watched->objectName(), static_cast<PegHoleWidget*>(watched)->hasPeg() ? "peg" : "");
+      }
+      return false;
+    }
+  } spy;
+  window->ResetPegBoard();
+  QCoreApplication::processEvents();
+  for (const char* name : {"shpPeg(3)", "lblScore", "lblMuggins"})
+    child<QWidget>(window.get(), QString::fromLatin1(name))->installEventFilter(&spy);
+  window->PegPoints(2, 1);
+  // The last paint of each shows it as it stands now: the arrival hole after
+  // its flash, the new score and tally.
+  for (const auto& [name, shown] : {std::pair<QString, QString>{"shpPeg(3)", "peg"}, {"lblScore", "2"}, {"lblMuggins", "1"}}) {
+    const auto last = std::find_if(spy.painted.rbegin(), spy.painted.rend(), [&](const auto& p) { return p.first == name; });
+    ASSERT_NE(last, spy.painted.rend()) << name.toStdString();
+    EXPECT_EQ(last->second, shown) << name.toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace vantrell

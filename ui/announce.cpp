@@ -1,0 +1,175 @@
+#include "ui/announce.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QHash>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace vantrell {
+namespace {
+
+QAccessible::UpdateHandler next = nullptr;
+bool installed = false;
+QHash<QObject*, QString> lastNames;
+
+void handle(QAccessibleEvent* event);
+
+// Hands an event on to the handler that was there before us: a test's
+// recorder, or Qt's own way to the platform.
+void forward(QAccessibleEvent* event) {
+  if (next) {
+    next(event);
+    return;
+  }
+  QAccessible::installUpdateHandler(nullptr);
+  QAccessible::updateAccessibility(event);
+  QAccessible::installUpdateHandler(handle);
+}
+
+// Sends a property change with its new text on the accessibility bus, on the
+// connection and at the object path of Qt's own bridge. False when there is
+// no such bus (no screen reader, or a test).
+bool sendWithText(QAccessibleInterface* iface, const char* property, const QString& text) {
+  if (next) return false;
+  const QDBusConnection bus(QStringLiteral("a11y"));
+  if (!bus.isConnected()) return false;
+  const QString path = QStringLiteral("/org/a11y/atspi/accessible/%1").arg(QAccessible::uniqueId(iface));
+  QDBusMessage signal =
+      QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("PropertyChange"));
+  signal << QString::fromLatin1(property) << 0 << 0 << QVariant::fromValue(QDBusVariant(text)) << QVariantMap();
+  return bus.send(signal);
+}
+
+// The name last sent for an object; false when it is that name already.
+bool remember(QObject* object, const QString& name) {
+  const auto last = lastNames.constFind(object);
+  if (last != lastNames.cend() && *last == name) return false;
+  if (last == lastNames.cend()) {
+    QObject::connect(object, &QObject::destroyed, [object] { lastNames.remove(object); });
+  }
+  lastNames.insert(object, name);
+  return true;
+}
+
+bool hidden(QObject* object) {
+  const auto* widget = qobject_cast<QWidget*>(object);
+  return widget && !widget->isVisible();
+}
+
+// Sends the name an object reads now, unless it is the one last sent for it.
+void announceName(QObject* object) {
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+  if (!iface || !remember(object, iface->text(QAccessible::Name))) return;
+  if (sendWithText(iface, "accessible-name", iface->text(QAccessible::Name))) return;
+  QAccessibleEvent event(object, QAccessible::NameChanged);
+  forward(&event);
+}
+
+// One player action renames a place more than once on its way (a discard is
+// emptied, then lowered; a deal empties every place, then fills it). The
+// names are sent when the action has run, so only the outcome is heard.
+std::vector<QPointer<QObject>> renamed;
+
+void announceRenamed() {
+  const auto objects = std::exchange(renamed, {});
+  for (const QPointer<QObject>& object : objects)
+    if (object) announceName(object);
+}
+
+void handle(QAccessibleEvent* event) {
+  if (!next && !QAccessible::isActive()) return;
+  switch (event->type()) {
+    case QAccessible::NameChanged: {
+      QObject* object = event->object();
+      if (!object || event->child() >= 0) break;
+      // A widget that nobody can see goes at once: nothing else about it is
+      // heard meanwhile, and a screen reader keeps its name for when it shows.
+      if (hidden(object)) {
+        announceName(object);
+        return;
+      }
+      if (renamed.empty()) QTimer::singleShot(0, announceRenamed);
+      if (std::find(renamed.begin(), renamed.end(), object) == renamed.end()) renamed.emplace_back(object);
+      return;
+    }
+    case QAccessible::DescriptionChanged: {
+      QAccessibleInterface* iface = event->accessibleInterface();
+      if (iface && sendWithText(iface, "accessible-description", iface->text(QAccessible::Description))) return;
+      break;
+    }
+    default:
+      break;
+  }
+  forward(event);
+}
+
+// The claim window asks a question that must be answered: it reads as an
+// alert, with its question as the description.
+class ClaimAlert : public QAccessibleWidget {
+ public:
+  explicit ClaimAlert(QWidget* window) : QAccessibleWidget(window, QAccessible::AlertMessage) {}
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Description) {
+      if (const auto* question = widget()->findChild<QLabel*>(QStringLiteral("lblPtCount"))) return question->text();
+    }
+    return QAccessibleWidget::text(t);
+  }
+};
+
+// A card place is a picture whatever it shows, named by its card. A hand card
+// can be chosen for the crib: raised, it is "selected".
+class CardPlaceAccessible : public QAccessibleWidget {
+ public:
+  CardPlaceAccessible(QWidget* place, bool hand) : QAccessibleWidget(place, QAccessible::Graphic), hand_(hand) {}
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.selectable = hand_;
+    s.selected = hand_ && widget()->property("raised").toBool();
+    return s;
+  }
+
+ private:
+  bool hand_;
+};
+
+QAccessibleInterface* gameAccessible(const QString& className, QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  if (!widget) return nullptr;
+  const QString name = widget->objectName();
+  if (className == QLatin1String("QDialog") && name == QLatin1String("frmYourPtCount")) return new ClaimAlert(widget);
+  if (className == QLatin1String("QLabel")) {
+    const bool hand = name.startsWith(QLatin1String("imgHand("));
+    if (hand || name.startsWith(QLatin1String("imgCrib(")) || name == QLatin1String("imgDeck"))
+      return new CardPlaceAccessible(widget, hand);
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void InstallAnnouncer() {
+  if (installed) return;
+  installed = true;
+  next = QAccessible::installUpdateHandler(handle);
+  static bool factory = false;
+  if (!factory) QAccessible::installFactory(gameAccessible);
+  factory = true;
+}
+
+void RemoveAnnouncer() {
+  if (!installed) return;
+  QAccessible::installUpdateHandler(next);
+  next = nullptr;
+  installed = false;
+}
+
+}  // namespace vantrell
