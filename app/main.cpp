@@ -4,6 +4,7 @@
 
 #include "app/termination.h"
 #include "assets/pictures.h"
+#include "ui/focusframe.h"
 #include "ui/helpkeys.h"
 #include "ui/mainwindow.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
 
   vantrell::HelpKeyFilter helpKeys;
   app.installEventFilter(&helpKeys);
+  vantrell::FocusFrame focusFrame;
 
   QApplication::setWindowIcon(vantrell::ProgramIcon());
 

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <array>
 
+#include "ui/claimkeys.h"
 #include "ui/controls.h"
 #include "ui/placement.h"
 
@@ -57,6 +58,7 @@ class ClaimWindow : public GameDialog {
       QObject::connect(buttons_[i], &QPushButton::clicked, this, [this, i] { btnScore_Click(i); });
       if (i > 0) setTabOrder(buttons_[i - 1], buttons_[i]);
     }
+    InstallClaimKeys(buttons_, ButtonsPerRow);
     buttons_[0]->setFocus();
   }
 

@@ -17,8 +17,10 @@
 
 #include "assets/pictures.h"
 #include "ui/aboutbox.h"
+#include "ui/buttonfocus.h"
 #include "ui/claimwindow.h"
 #include "ui/controls.h"
+#include "ui/handkeys.h"
 #include "ui/highscorewindows.h"
 #include "ui/placement.h"
 #include "ui/scorereport.h"
@@ -161,6 +163,7 @@ MainWindow::MainWindow(MainWindowOptions options)
   // and the buttons lie above every picture.
   for (QPushButton* b : {computeHand_, computeCrib_, sendToCrib_}) b->raise();
   buildMenus();
+  InstallHandKeys(this, [this](int slot) { flow_.HandCardClick(slot); });
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -213,6 +216,7 @@ void MainWindow::buildLowerPart(QWidget* client) {
   for (QPushButton* b : {computeHand_, computeCrib_, sendToCrib_}) b->hide();
   setTabOrder(sendToCrib_, computeHand_);
   setTabOrder(computeHand_, computeCrib_);
+  KeepFocusOnVisibleButtons({sendToCrib_, computeHand_, computeCrib_});
   connect(sendToCrib_, &QPushButton::clicked, this, [this] { flow_.ActionButtonClick(); });
   connect(computeHand_, &QPushButton::clicked, this, [this] { flow_.CountHand(); });
   connect(computeCrib_, &QPushButton::clicked, this, [this] { flow_.CountCrib(); });
@@ -289,6 +293,7 @@ void MainWindow::ShowHandsLeft(std::int16_t count) {
 }
 
 void MainWindow::ShowMessage(const std::string& text, const std::string& title) {
+  if (closing()) return;
   QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(title), QString::fromStdString(text),
                   QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("msgBox"));
@@ -298,16 +303,19 @@ void MainWindow::ShowMessage(const std::string& text, const std::string& title) 
 }
 
 std::int16_t MainWindow::AskClaim(std::int16_t leftOffset, std::int16_t topOffset) {
+  if (closing()) return 0;
   return vantrell::AskClaim(this, leftOffset, topOffset);
 }
 
 void MainWindow::ShowScoreReport(const ScoreRows& rows, std::int16_t total, bool crib, std::int16_t claim) {
+  if (closing()) return;
   vantrell::ShowScoreReport(this, rows, total, crib, claim);
 }
 
 PegHole MainWindow::ResetPegBoard() { return pegBoard_->Reset(); }
 
 PegHole MainWindow::PegPoints(std::int16_t points, std::int16_t muggins) {
+  if (closing()) return pegBoard_->currentHole();
   PegHole arrived;
   {
     InputBlocker blocker;
@@ -321,7 +329,11 @@ PegHole MainWindow::PegPoints(std::int16_t points, std::int16_t muggins) {
 }
 
 void MainWindow::RecordHighScore(std::int16_t score) {
-  if (vantrell::RecordHighScore(highScores_, score, [this] { return AskHighScoreName(this); })) {
+  // Entered into a copy: a close while the name window is open drops it.
+  HighScoreTable entered = highScores_;
+  if (closing()) return;
+  if (vantrell::RecordHighScore(entered, score, [this] { return AskHighScoreName(this); }) && !closing()) {
+    highScores_ = entered;
     // Kept at once as well as at shutdown, so a crash or a power cut cannot
     // take a new high score with it.
     SaveHighScores();

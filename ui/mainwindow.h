@@ -75,6 +75,9 @@ class MainWindow : public QMainWindow, public GameView {
   void buildLowerPart(QWidget* client);
   void buildMenus();
   void placeHandCard(int slot);
+  // Once the window is closing, the game in play is dropped: the flow may run
+  // on to the end of its step, but opens no window and touches no score.
+  bool closing() const { return saved_ || closeAfterPegging_; }
 
   MainWindowOptions options_;
   GameFlow flow_;

@@ -14,13 +14,13 @@
 #include "ui/mainwindow.h"
 #include "ui/placement.h"
 #include "ui/twips.h"
+#include "ordered_game_window.h"
 #include "ui_test_support.h"
 
 namespace vantrell {
 namespace {
 
 using ui_test::clickThrough;
-using ui_test::orderedPack;
 
 // Answers whatever modal window is in front, the way a player would, and
 // writes down what each showed.
@@ -87,21 +87,8 @@ class Player : public QObject {
   QTimer timer_;
 };
 
-class WholeGame : public testing::Test {
+class WholeGame : public ui_test::OrderedGameTest {
  protected:
-  QTemporaryDir dir;
-  std::unique_ptr<MainWindow> window;
-
-  void SetUp() override {
-    MainWindowOptions options;
-    options.shuffle = orderedPack();
-    options.pause = [](int) {};
-    options.scoresPath = dir.filePath(QStringLiteral("scores.dat"));
-    window = std::make_unique<MainWindow>(options);
-    window->startUp();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  }
-
   QPoint at(int x, int y) { return window->centralWidget()->mapTo(window.get(), TwipsPoint(x, y)); }
   void click(const char* button) {
     auto* b = window->findChild<QPushButton*>(QString::fromLatin1(button));
