@@ -126,10 +126,9 @@ class Player:
             return min(29, total + self.rng.randint(1, 12)) if total < 29 else 28
         return total
 
-    def count(self, button, cards, crib, final, offset, transcript):
+    def count(self, button, cards, crib, final, offset):
         expected_total, expected_rows = rules.count(cards, crib=crib, final=final)
         claim = self.claim_for(expected_total)
-        heard_before = len(self.game.heard)
         self.press("Vantrell", button)
 
         claim_window = self.game.window("Point Count")
@@ -171,8 +170,6 @@ class Player:
         self.wait(lambda: self.counter("Score") == self.score and self.counter("Muggins") == self.muggins,
                   f"the counters to read Score: {self.score} and Muggins: {self.muggins}", timeout=30)
         self.r.pump(0.3)
-        if transcript is not None:
-            transcript.extend(self.game.heard[heard_before:])
 
     def read_report(self, report, rows, total, muggins):
         tables = self.game.find(report, lambda n: self.r.role(n) == "table")
@@ -192,7 +189,7 @@ class Player:
 
     # --- the game ---
 
-    def hand(self, number, transcript):
+    def hand(self, number):
         dealt_count = 4 if number == 7 else 6
         deck, hand, crib = self.wait(
             lambda: self.counter("Hands left") == 7 - number and
@@ -201,7 +198,7 @@ class Player:
             self.check(deck == "empty" and hand[4:] == ["empty", "empty"] and crib == ["empty"] * 4,
                        f"final hand: deck {deck!r}, hand {hand!r}, crib {crib!r}")
             cards = [rules.parse_card(n) for n in hand[:4]]
-            self.count("Show Hand Points", cards, False, True, 1000, transcript)
+            self.count("Show Hand Points", cards, False, True, 1000)
             return
         self.check(deck == "face-down card" and crib == ["face-down card"] * 2 + ["empty"] * 2,
                    f"hand {number}: deck {deck!r}, crib {crib!r}")
@@ -220,12 +217,12 @@ class Player:
                    f"hand {number}: crib {crib!r} after discarding slots {discards}")
         kept = [dealt[s] for s in range(6) if s not in discards]
         self.check([rules.parse_card(n) for n in hand if n != "empty"] == kept, f"hand {number}: kept {hand!r}")
-        self.count("Show Hand Points", kept + [starter], False, False, 1000, transcript)
+        self.count("Show Hand Points", kept + [starter], False, False, 1000)
 
         _, _, crib = self.wait(lambda: "face-down card" not in (p := self.places())[2] and p, "the crib turned up")
         cards = [rules.parse_card(n) for n in crib]
         self.check(cards[2:] == [dealt[s] for s in discards], f"hand {number}: crib {crib!r}")
-        self.count("Show Crib Points", cards + [starter], True, False, 6500, None)
+        self.count("Show Crib Points", cards + [starter], True, False, 6500)
         self.press("Vantrell", "Next Hand")
 
     def end(self):
@@ -274,16 +271,20 @@ def main():
         player.main_outer = d.settled_geometry(window)
         player.wait(lambda: reader.focused(player.main()) or player.game.focus(player.main()) or True, "the game")
         d.key("F2")
-        transcript = []
         for number in range(1, 8):
-            player.hand(number, transcript if number == 1 else None)
+            if number == 2:
+                transcript = list(player.game.heard)
+            player.hand(number)
         player.end()
         for title in ("Muggins", "Recount"):
             player.check(title in player.messages, f"no {title} message came up in the whole game")
         print(f"final score {player.score}, Muggins {player.muggins}")
         print("What a screen reader hears in the first hand:")
+        # Name changes of the places and counters, not of windows being built.
+        spoken = re.compile(r"^name: ((Hands left|Score|Muggins): \d+|" + CARD_PLACE.pattern[1:-1] + ")$")
         for line in transcript:
-            print("  " + line)
+            if not line.startswith("name: ") or spoken.match(line):
+                print("  " + line)
         print("AT-SPI events from the game:", ", ".join(f"{k} {v}" for k, v in sorted(player.game.events.items())))
         d.stop(proc)
         return player.failures
