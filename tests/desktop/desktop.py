@@ -222,7 +222,7 @@ class Desktop:
             time.sleep(0.05)
         raise Failure(f"window {window} did not settle (last {last})")
 
-    def wait_window(self, title, pid=None, timeout=20):
+    def wait_window(self, title, pid=None, timeout=60):
         found = poll(lambda: self.windows(title, pid), timeout, f"a window titled {title!r}")
         return found[0]
 

@@ -2,7 +2,8 @@
 """Where the game's windows open on a real X server under openbox, measured
 from outside: the main window centred on the screen by its outer size,
 whatever the window manager's timing and the scale factor; the About box and
-the high-score table centred over the main window by their own outer size.
+the high-score table centred over the main window by their own outer size;
+the claim window and the score report at their offsets from its corner.
 
 usage: placement_test.py GAME [starts]
 """
@@ -18,6 +19,11 @@ import desktop  # noqa: E402
 from desktop import Desktop, centre_error  # noqa: E402
 
 TOLERANCE = 1.0  # device pixels
+LOST_MAPS_ALLOWED = 3
+
+
+class MapRequestLost(Exception):
+    pass
 
 
 def start_and_measure(program, screen, delay=None, scale=None):
@@ -29,7 +35,19 @@ def start_and_measure(program, screen, delay=None, scale=None):
         if delay:
             time.sleep(delay)
         game = d.start_game(program, folder, scale=scale)
-        window = d.wait_window("Vantrell", game.pid)
+        try:
+            window = d.wait_window("Vantrell", game.pid, timeout=15)
+        except desktop.Failure:
+            # openbox, starting, now and then drops a window's map request: the
+            # window stays unmapped and unmanaged, and nothing of the game's
+            # placement can be seen. Anything else is a failure of the game.
+            unmapped = [w for w in d.x(["xdotool", "search", "--all", "--pid", str(game.pid),
+                                         "--name", "^Vantrell$"]).split()
+                        if "IsUnMapped" in d.x(["xwininfo", "-id", w]) and
+                        "WM_STATE:  not found" in d.x(["xprop", "-id", w, "WM_STATE"])]
+            if unmapped and game.poll() is None:
+                raise MapRequestLost() from None
+            raise
         outer = d.settled_geometry(window)
         d.stop(game)
         return outer
@@ -50,10 +68,19 @@ def check_centred(failures, what, error):
 def main_window_starts(program, failures, starts):
     rng = random.Random(int(os.environ.get("VANTRELL_DESKTOP_SEED", "0")) or None)
     screen = (1280, 1024)
+    lost = 0
     for i in range(starts):
         # Spread the delays over the window manager's start-up, from at once to 0.9 s.
         delay = round((i % 10) * 0.1 + rng.uniform(0, 0.05), 3) if i else 0
-        outer = start_and_measure(program, screen, delay=delay)
+        for _ in range(LOST_MAPS_ALLOWED + 1):
+            try:
+                outer = start_and_measure(program, screen, delay=delay)
+                break
+            except MapRequestLost:
+                lost += 1
+                print(f"start {i + 1}: openbox never mapped the window; started again")
+                if lost > LOST_MAPS_ALLOWED:
+                    raise desktop.Failure(f"openbox lost {lost} windows; the desktop is not usable") from None
         check_centred(failures, f"start {i + 1}, {delay:.2f} s after openbox, outer {outer}",
                       centre_error(outer, screen))
     for scale, screen in ((1, (1280, 1024)), (1.5, (1920, 1200)), (2, (2560, 1600))):
@@ -64,7 +91,8 @@ def main_window_starts(program, failures, starts):
 
 def dialogs(program, failures):
     """The About box and the high-score table, opened from the menus by their
-    access keys, each checked against the main window's outer rectangle."""
+    access keys, each checked against the main window's outer rectangle, then
+    the windows of a count."""
     for scale, screen in ((1, (1280, 1024)), (1.5, (1920, 1200)), (2, (2560, 1600))):
         with Desktop(*screen) as d, tempfile.TemporaryDirectory() as folder:
             d.start_window_manager()
@@ -79,7 +107,34 @@ def dialogs(program, failures):
                                   f"main {main}", centred_over(outer, main))
                     d.key("Return")
                     desktop.poll(lambda: not d.windows(title, game.pid), 10, f"{title} to close")
+            first_count(d, game, main, scale, failures)
             d.stop(game)
+
+
+def first_count(d, game, main, scale, failures):
+    """The claim window and the score report of the first hand's count sit at
+    fixed offsets in twips from the main window's outer corner. Played by
+    keys: deal, raise the first two cards, send them, count, claim 0."""
+    d.key("F2")
+    time.sleep(0.3)
+    d.key("1", "2")
+    time.sleep(0.3)
+    d.key("Tab", "space")  # Send to Crib
+    time.sleep(0.3)
+    d.key("space")  # the focus has passed on to Show Hand Points
+    for title, offset in (("Point Count", (1000, 1000)), ("Hand Score", (125, 750))):
+        window = d.wait_window(title, game.pid)
+        x, y, _, _ = d.settled_geometry(window, quiet=0.3)
+        dx = x - (main[0] + offset[0] / 15 * scale)
+        dy = y - (main[1] + offset[1] / 15 * scale)
+        if abs(dx) > TOLERANCE or abs(dy) > TOLERANCE:
+            failures.append(f"{title} at scale {scale}: off its place by ({dx:+.1f}, {dy:+.1f}) px")
+        if title == "Point Count":
+            d.key("space")  # claims 0; a count above 0 brings the Muggins message first
+            desktop.poll(lambda: d.windows("Muggins", game.pid) or d.windows("Hand Score", game.pid), 10,
+                         "the count's next window")
+            if d.windows("Muggins", game.pid):
+                d.key("Return")
 
 
 def main():
