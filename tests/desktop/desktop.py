@@ -63,6 +63,7 @@ class Desktop:
     def __init__(self, width=1280, height=1024):
         self.size = (width, height)
         self.procs = []
+        self.logs = {}
         self.tmp = tempfile.mkdtemp(prefix="vantrell-desktop-")
         self.env = {k: v for k, v in os.environ.items()
                     if not k.startswith(("DBUS_", "AT_SPI", "QT_", "XDG_", "DISPLAY", "WAYLAND"))}
@@ -91,6 +92,13 @@ class Desktop:
 
     def stop(self, proc, grace=3.0):
         """Ends one process we started, and its process group."""
+        log = self.logs.pop(proc, None)
+        if log is not None and proc.poll() is not None and proc.returncode != 0:
+            log.seek(0)
+            tail = log.read().decode(errors="replace")[-3000:]
+            print(f"the game ended by itself with status {proc.returncode}:\n{tail}")
+        if log is not None:
+            log.close()
         if proc.poll() is None:
             try:
                 os.killpg(proc.pid, signal.SIGTERM)
@@ -172,9 +180,12 @@ class Desktop:
             env["QT_ACCESSIBILITY"] = "1"
         return env
 
-    def start_game(self, program, folder, scale=None, accessibility=False, log=None):
-        return self.spawn([program], env=self.game_env(scale, accessibility), cwd=folder,
-                          stdout=log or subprocess.DEVNULL)
+    def start_game(self, program, folder, scale=None, accessibility=False):
+        """The game, its output kept so that a crash can be shown."""
+        log = open(os.path.join(self.tmp, f"game-{len(self.logs)}.log"), "w+b")
+        proc = self.spawn([program], env=self.game_env(scale, accessibility), cwd=folder, stdout=log)
+        self.logs[proc] = log
+        return proc
 
     # --- the X server, seen from outside ---
 

@@ -134,9 +134,8 @@ class Player:
         claim_window = self.game.window("Point Count")
         self.placed("Point Count", (self.main_outer[0] + offset / 15, self.main_outer[1] + 1000 / 15),
                     f"claim window of count {self.counts}")
-        texts = [self.r.text_of(n) for n, _ in self.r.walk(claim_window)] + \
-                [self.r.name(n) for n, _ in self.r.walk(claim_window)]
-        self.check(QUESTION in texts, f"count {self.counts}: the question is not heard in the claim window")
+        self.check(self.heard_as_alert(claim_window, QUESTION),
+                   f"count {self.counts}: the claim window's question is not heard as an alert")
         focus = self.game.focus(claim_window)
         self.check(focus is not None and self.r.name(focus) == "0",
                    f"count {self.counts}: the claim window opens with the focus on "
@@ -151,8 +150,8 @@ class Player:
         if title:
             box = self.game.window(title)
             heard = [self.r.text_of(n) for n, _ in self.r.walk(box)]
-            self.check(text in heard, f"count {self.counts}: the {title} message heard is {heard!r}, "
-                                      f"expected {text!r}")
+            self.check(self.heard_as_alert(box, text), f"count {self.counts}: the {title} message heard is "
+                                                       f"{heard!r}, expected an alert saying {text!r}")
             self.messages.add(title)
             self.press(title, "OK")
             self.game.gone(title)
@@ -170,6 +169,11 @@ class Player:
         self.wait(lambda: self.counter("Score") == self.score and self.counter("Muggins") == self.muggins,
                   f"the counters to read Score: {self.score} and Muggins: {self.muggins}", timeout=30)
         self.r.pump(0.3)
+
+    def heard_as_alert(self, window, text):
+        """Whether `text`, whole, is the text of an alert in `window` (the window itself or within it)."""
+        alerts = [n for n, _ in self.r.walk(window) if self.r.role(n) == "alert"]
+        return any(text in (self.r.text_of(n), self.r.name(n)) for a in alerts for n, _ in self.r.walk(a))
 
     def read_report(self, report, rows, total, muggins):
         tables = self.game.find(report, lambda n: self.r.role(n) == "table")
