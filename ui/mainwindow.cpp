@@ -188,7 +188,6 @@ void MainWindow::buildMenus() {
 void MainWindow::startUp() {
   setWindowTitle(QStringLiteral("Vantrell"));
   CentreOnScreen(this);
-  centredWithFrame_ = FrameMargins(this);
   show();
   SetActionVisible(false);
   ShowDeckCard(CardBack);
@@ -287,16 +286,6 @@ void MainWindow::showAbout() { ShowAboutBox(this); }
 void MainWindow::howToPlay() {
   // Queued, so it arrives once the menu has closed, as if pressed in the window.
   QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
-}
-
-// The window system tells the frame's size only once the window is up; if it
-// differs from what the centring assumed, centre again by the true outer size.
-void MainWindow::moveEvent(QMoveEvent* event) {
-  QMainWindow::moveEvent(event);
-  if (!recentred_ && isVisible() && FrameMargins(this) != centredWithFrame_) {
-    recentred_ = true;
-    CentreOnScreen(this);
-  }
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -70,7 +70,6 @@ class MainWindow : public QMainWindow, public GameView {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
 
  private:
   void buildLowerPart(QWidget* client);
@@ -98,8 +97,6 @@ class MainWindow : public QMainWindow, public GameView {
   bool pegging_ = false;
   bool closeAfterPegging_ = false;
   bool saved_ = false;
-  QMargins centredWithFrame_;
-  bool recentred_ = false;
 };
 
 }  // namespace vantrell

@@ -1,38 +1,198 @@
 #include "ui/placement.h"
 
-#include <QApplication>
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
-#include <cfenv>
+#include <QWindow>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <optional>
 
 #include "ui/twips.h"
+
+#ifdef VANTRELL_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 namespace vantrell {
 namespace {
 
-// The frame of a window for placing it: its own once it has one, else that of
-// the main window, else none.
-QMargins frameOf(const QWidget* window) {
-  if (window->isVisible() || window->testAttribute(Qt::WA_WState_Created)) {
-    const QMargins own = FrameMargins(window);
-    if (!own.isNull()) return own;
+#ifdef VANTRELL_HAVE_XCB
+// _NET_FRAME_EXTENTS of an X window: left, right, top, bottom, in device
+// pixels; none until the window manager has set it.
+std::optional<QMarginsF> frameExtents(xcb_connection_t* connection, xcb_window_t window) {
+  static xcb_atom_t atom = XCB_ATOM_NONE;
+  if (atom == XCB_ATOM_NONE) {
+    static constexpr char kName[] = "_NET_FRAME_EXTENTS";
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof kName - 1, kName), nullptr);
+    if (!reply) return std::nullopt;
+    atom = reply->atom;
+    std::free(reply);
+    if (atom == XCB_ATOM_NONE) return std::nullopt;
   }
-  for (QWidget* top : QApplication::topLevelWidgets()) {
-    if (top != window && top->objectName() == QLatin1String("frmVantrellMain") && top->isVisible()) {
-      return FrameMargins(top);
+  xcb_get_property_reply_t* reply = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, window, atom, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+  if (!reply) return std::nullopt;
+  std::optional<QMarginsF> extents;
+  if (reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
+    extents = QMarginsF(v[0], v[2], v[1], v[3]);
+  }
+  std::free(reply);
+  return extents;
+}
+#endif
+
+// The frame the window manager reports for a window, in device-independent
+// pixels with their fractions: at a scale of 1.5 a one-pixel border is 2/3 of
+// a pixel, and rounding it puts a centred window a pixel or two off.
+QMarginsF reportedFrame(const QWidget* window) {
+#ifdef VANTRELL_HAVE_XCB
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (x11 && x11->connection() && QGuiApplication::platformName() == QLatin1String("xcb") &&
+      window->internalWinId()) {
+    const auto extents = frameExtents(x11->connection(), static_cast<xcb_window_t>(window->internalWinId()));
+    return extents ? *extents / window->devicePixelRatio() : QMarginsF();
+  }
+#endif
+  return QMarginsF(FrameMargins(window));
+}
+
+// Re-places a window whenever the window manager reports a frame for it other
+// than the one it was placed with. Before a window is mapped its frame is only
+// a guess, and a window manager that is still starting may frame it late, or
+// frame it again. Only the frame reported for the window is trusted, never a
+// geometry seen on the way.
+class FrameWatch : public QObject, public QAbstractNativeEventFilter {
+ public:
+  explicit FrameWatch(QWidget* window) : QObject(window), window_(window) {
+    setObjectName(QStringLiteral("frameWatch"));
+    window->installEventFilter(this);
+    QCoreApplication::instance()->installNativeEventFilter(this);
+  }
+  ~FrameWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+
+  // Places the window by `place` now, and by it again on a new frame.
+  void placeBy(std::function<void()> place) {
+    place_ = std::move(place);
+    place_();
+    placedWith_ = reportedFrame(window_);
+  }
+
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+#ifdef VANTRELL_HAVE_XCB
+    // The frame extents arrive as a property of the window, and a reparenting
+    // or reconfiguration may come with a new frame: look again once Qt has
+    // taken the news in.
+    if (type == "xcb_generic_event_t" && window_->internalWinId()) {
+      const auto id = static_cast<xcb_window_t>(window_->internalWinId());
+      const auto* event = static_cast<const xcb_generic_event_t*>(message);
+      switch (event->response_type & 0x7f) {
+        case XCB_PROPERTY_NOTIFY:
+          if (static_cast<const xcb_property_notify_event_t*>(message)->window == id) lookAgain();
+          break;
+        case XCB_REPARENT_NOTIFY:
+          if (static_cast<const xcb_reparent_notify_event_t*>(message)->window == id) lookAgain();
+          break;
+        case XCB_CONFIGURE_NOTIFY:
+          if (static_cast<const xcb_configure_notify_event_t*>(message)->window == id) lookAgain();
+          break;
+        default:
+          break;
+      }
     }
+#else
+    Q_UNUSED(type);
+    Q_UNUSED(message);
+#endif
+    return false;
   }
-  return {};
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show || event->type() == QEvent::Move) lookAgain();
+    return false;
+  }
+
+ private:
+  void lookAgain() {
+    if (pending_) return;
+    pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+      pending_ = false;
+      if (!window_->isVisible()) return;
+      const QMarginsF frame = reportedFrame(window_);
+      if (frame.isNull() || frame == placedWith_) return;
+      placeBy(place_);
+    });
+  }
+
+  QWidget* window_;
+  std::function<void()> place_;
+  QMarginsF placedWith_;
+  bool pending_ = false;
+};
+
+// Places a window now by `place`, and again whenever its frame turns out
+// other than the one it was placed with.
+void placeAndWatch(QWidget* window, const std::function<void()>& place) {
+  // A window not yet shown may not have laid itself out (the menu bar, say):
+  // its size is the one it will open with only once the layout has run.
+  if (!window->isVisible() && window->layout()) window->layout()->activate();
+  FrameWatch* watch = nullptr;
+  for (QObject* child : window->children()) {
+    if (child->objectName() == QLatin1String("frameWatch")) watch = dynamic_cast<FrameWatch*>(child);
+  }
+  if (!watch) watch = new FrameWatch(window);
+  watch->placeBy(place);
+}
+
+// Puts a window's outer corner at (left, top) twips by placing its client area
+// inside the frame the window manager reports, or the stand-in's until then.
+// Qt's own frame-inclusive move would trust a frame Qt may not have learnt yet
+// while the window manager is starting, and land the client where the frame
+// belongs.
+void placeOuterAt(QWidget* window, int left, int top, const QWidget* standIn = nullptr) {
+  QMarginsF frame = reportedFrame(window);
+  if (frame.isNull() && standIn) frame = reportedFrame(standIn);
+  const QPoint client(qRound(left / double(TwipsPerPixel) + frame.left()),
+                      qRound(top / double(TwipsPerPixel) + frame.top()));
+  window->setGeometry(QRect(client, window->size()));
+}
+
+void centreOnScreenNow(QWidget* window) {
+  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect display = screen->geometry();
+  const QSizeF outer = OuterSizeTwips(window);
+  const int left = HalfOfDifference(Twips(display.width()) - outer.width());
+  const int top = HalfOfDifference(Twips(display.height()) - outer.height());
+  placeOuterAt(window, Twips(display.left()) + left, Twips(display.top()) + top);
+}
+
+void centreOverNow(QWidget* window, const QWidget* mainWindow) {
+  const QSizeF outer = OuterSizeTwips(window, mainWindow);
+  const QSizeF mainOuter = OuterSizeTwips(mainWindow);
+  const QPoint mainPos = OuterPosTwips(mainWindow);
+  const int top = HalfOfDifference(mainOuter.height() - outer.height()) + mainPos.y();
+  const int left = HalfOfDifference(mainOuter.width() - outer.width()) + mainPos.x();
+  placeOuterAt(window, left, top, mainWindow);
 }
 
 }  // namespace
 
 QMargins FrameMargins(const QWidget* window) {
-  const QRect frame = window->frameGeometry();
-  const QRect inner = window->geometry();
-  return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
-                  frame.right() - inner.right(), frame.bottom() - inner.bottom());
+  const QWindow* handle = window->windowHandle();
+  return handle ? handle->frameMargins() : QMargins();
 }
 
 int HalfOfDifference(double twips) {
@@ -41,15 +201,18 @@ int HalfOfDifference(double twips) {
   return static_cast<int>(whole / 2);
 }
 
-QSize OuterSizeTwips(const QWidget* window) {
-  const QMargins m = frameOf(window);
+QSizeF OuterSizeTwips(const QWidget* window, const QWidget* standIn) {
+  QMarginsF m = reportedFrame(window);
+  if (m.isNull() && standIn) m = reportedFrame(standIn);
   const QSize inner = window->size();
-  return QSize(Twips(inner.width() + m.left() + m.right()), Twips(inner.height() + m.top() + m.bottom()));
+  return QSizeF((inner.width() + m.left() + m.right()) * TwipsPerPixel,
+                (inner.height() + m.top() + m.bottom()) * TwipsPerPixel);
 }
 
 QPoint OuterPosTwips(const QWidget* window) {
-  const QPoint p = window->frameGeometry().topLeft();
-  return QPoint(Twips(p.x()), Twips(p.y()));
+  const QPointF corner = QPointF(window->geometry().topLeft()) -
+                         QPointF(reportedFrame(window).left(), reportedFrame(window).top());
+  return (corner * TwipsPerPixel).toPoint();
 }
 
 void MoveOuterToTwips(QWidget* window, int left, int top) {
@@ -58,23 +221,14 @@ void MoveOuterToTwips(QWidget* window, int left, int top) {
 }
 
 void CentreOnScreen(QWidget* window) {
-  const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  const QRect display = screen->geometry();
-  const QSize outer = OuterSizeTwips(window);
-  const int left = HalfOfDifference(Twips(display.width()) - outer.width());
-  const int top = HalfOfDifference(Twips(display.height()) - outer.height());
-  MoveOuterToTwips(window, Twips(display.left()) + left, Twips(display.top()) + top);
+  placeAndWatch(window, [window] { centreOnScreenNow(window); });
 }
 
 void CentreOverMainWindow(QWidget* window, const QWidget* mainWindow) {
   if (!mainWindow) return;
-  const QSize outer = OuterSizeTwips(window);
-  const QSize mainOuter = OuterSizeTwips(mainWindow);
-  const QPoint mainPos = OuterPosTwips(mainWindow);
-  const int top = HalfOfDifference(mainOuter.height() - outer.height()) + mainPos.y();
-  const int left = HalfOfDifference(mainOuter.width() - outer.width()) + mainPos.x();
-  MoveOuterToTwips(window, left, top);
+  placeAndWatch(window, [window, main = QPointer<const QWidget>(mainWindow)] {
+    if (main) centreOverNow(window, main);
+  });
 }
 
 }  // namespace vantrell

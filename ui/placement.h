@@ -6,6 +6,7 @@
 #include <QMargins>
 #include <QPoint>
 #include <QSize>
+#include <QSizeF>
 
 class QWidget;
 
@@ -16,19 +17,22 @@ namespace vantrell {
 // 2311 gives 1155 and -691 gives -345.
 int HalfOfDifference(double twips);
 
-// The frame the window system has put around a top-level window, in pixels;
-// none until the window is framed.
+// The frame the window manager has put around a top-level window, in pixels;
+// none until it has framed the window.
 QMargins FrameMargins(const QWidget* window);
 
-// The outer size of a window in twips. Before the window system has framed a
-// window its frame is not known yet; the main window's frame, when there is
-// one, stands in for it.
-QSize OuterSizeTwips(const QWidget* window);
+// The outer size of a window in twips, fractions of a twip kept. Until the
+// window manager has framed a window its frame is not known; the frame of
+// `standIn`, when given and framed, serves as the best guess.
+QSizeF OuterSizeTwips(const QWidget* window, const QWidget* standIn = nullptr);
 
 // The outer top-left corner of a window, in twips of the screen.
 QPoint OuterPosTwips(const QWidget* window);
 void MoveOuterToTwips(QWidget* window, int left, int top);
 
+// Both centre a window that is about to be shown, and centre it again by its
+// true outer size whenever the window manager reports a frame other than the
+// one it was centred with.
 void CentreOnScreen(QWidget* window);
 void CentreOverMainWindow(QWidget* window, const QWidget* mainWindow);
 

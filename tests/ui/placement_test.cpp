@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QLayout>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTest>
 
 #include "ui/placement.h"
 #include "ui/twips.h"
@@ -26,25 +30,42 @@ TEST(Placement, TwipsToPixelsRoundsEdges) {
 }
 
 TEST(Placement, CentresOverTheMainWindowByOuterSize) {
+  // The main window is the one passed in, whatever its name.
   QMainWindow main;
-  main.setObjectName(QStringLiteral("frmVantrellMain"));
   main.setGeometry(100, 60, 640, 498);
   main.show();
   QWidget dialog(&main, Qt::Dialog);
   dialog.resize(271, 147);
   CentreOverMainWindow(&dialog, &main);
-  // Differences 5535 and 5265 twips, each halved: 2767 and 2632 (toward zero).
-  const QSize mainOuter = OuterSizeTwips(&main);
-  const QPoint mainPos = OuterPosTwips(&main);
-  const QSize outer = OuterSizeTwips(&dialog);
-  EXPECT_EQ(dialog.pos(), QPoint(Px(HalfOfDifference(mainOuter.width() - outer.width()) + mainPos.x()),
-                                 Px(HalfOfDifference(mainOuter.height() - outer.height()) + mainPos.y())));
   // By hand: the frame adds m pixels on each side of both windows (the
   // dialog, not yet framed, borrows the main window's), so the outer widths
-  // are 9600 + 30m and 4065 + 30m twips: the difference stays 5535, halved 2767;
-  // the heights give 5265, halved 2632.
+  // are 9600 + 30m and 4065 + 30m twips: the difference 5535, halved 2767;
+  // the heights 7470 and 2205 give 5265, halved 2632. The dialog's client
+  // area lies inside the borrowed frame, m in from that outer corner.
   const int m = main.geometry().left() - main.frameGeometry().left();
-  EXPECT_EQ(dialog.pos(), QPoint(Px(Twips(100 - m) + 2767), Px(Twips(60 - m) + 2632)));
+  ASSERT_GT(m, 0);
+  ASSERT_EQ(main.geometry().top() - main.frameGeometry().top(), m);
+  const QPoint outer(Px(Twips(100 - m) + 2767), Px(Twips(60 - m) + 2632));
+  EXPECT_EQ(dialog.geometry().topLeft(), outer + QPoint(m, m));
+}
+
+TEST(Placement, CentresOnTheScreenByTheSizeTheWindowOpensWith) {
+  // A main window not yet shown has not laid out its menu bar: centred by the
+  // size it has then, it would open too low by half the menu bar.
+  QMainWindow window;
+  auto* client = new QWidget(&window);
+  client->setFixedSize(640, 480);
+  window.setCentralWidget(client);
+  window.menuBar()->addMenu(QStringLiteral("&File"));
+  window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+  CentreOnScreen(&window);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  ASSERT_GT(window.height(), 480);
+  const QRect screen = window.screen()->geometry();
+  const QRect outer = window.frameGeometry();
+  EXPECT_NEAR(outer.left() - screen.left(), (screen.width() - outer.width()) / 2.0, 1.0);
+  EXPECT_NEAR(outer.top() - screen.top(), (screen.height() - outer.height()) / 2.0, 1.0);
 }
 
 }  // namespace
