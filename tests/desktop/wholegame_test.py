@@ -186,9 +186,10 @@ class Player:
             if any(cells):
                 heard.append((tuple(cells[:5]), cells[5], cells[6]))
         self.check(heard == rows, f"count {self.counts}: report rows heard {heard!r}, expected {rows!r}")
-        values = [self.r.text_of(n) for n, _ in self.r.walk(report)
-                  if self.r.role(n) == "label" and re.match(r"^[ \d]\d pts$", self.r.text_of(n))]
-        expected = [f"{total:2d} pts", f"{muggins:2d} pts"]
+        # The two value boxes are heard by name, each with its caption.
+        values = [self.r.name(n) for n, _ in self.r.walk(report)
+                  if self.r.role(n) == "label" and re.match(r"^(Total|Muggins): \d+ pts$", self.r.name(n))]
+        expected = [f"Total: {total} pts", f"Muggins: {muggins} pts"]
         self.check(values == expected, f"count {self.counts}: report values heard {values!r}, expected {expected!r}")
 
     # --- the game ---
