@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the Debian package: the game and vantrell-count with tests and
 # benchmarks off, Debian's hardening flags, installed under /usr, packed by
-# CPack, which takes the Depends from dpkg-shlibdeps. Prints the package's path.
+# CPack, which takes the Depends from dpkg-shlibdeps. Only the package's path
+# goes to standard output; all else to standard error.
 #   BUILD_DIR   build folder (default: build-deb)
 #   CMAKE_ARGS  extra arguments for the configure step
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh package
+scripts/setup.sh package >&2
 build=${BUILD_DIR:-build-deb}
 
 # CMake reads these when it first configures a build folder.
