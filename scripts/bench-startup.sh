@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # Start-up benchmark: times the game from its start to the first paint of its
 # main window and reads its processor time and peak memory (max RSS), side by
-# side with a bare Qt main window built in the same build, and with that window
-# given a menu bar. Runs on $DISPLAY, or on an Xvfb of its own when there is
-# none. Prints the medians and the game's ratios to the bare window.
+# side with a bare Qt main window built in the same build, once with a File and
+# Help menu bar like the game's and once without. Runs on $DISPLAY, or on an
+# Xvfb of its own when there is none. Prints the medians and the game's ratios.
+#
+# The yardstick is the window with the menu bar: a window that draws text pays
+# for fonts at start-up, which a text-free window never does. The goal is at
+# most 1.2 times its time to first paint and 1.1 times its peak memory, judged
+# on medians of at least 15 runs.
 #   RUNS        measured runs of each program (default 20), after 2 warm-up runs each
 #   BUILD_DIR   build folder (default: build)
 #   CMAKE_ARGS  extra arguments for the configure step
@@ -26,45 +31,15 @@ bare=$build_path/bench/startup/vantrell_bare_window
 build_type=$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")
 
 scratch=$(mktemp -d)
-xvfb_pid=
+# shellcheck source=scripts/lib/xvfb.sh
+. scripts/lib/xvfb.sh
 cleanup() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  stop_xvfb
   rm -rf -- "$scratch"
 }
 trap cleanup EXIT
-
-# start_xvfb: an X server of our own on the first free display from :90. The
-# server takes its number by its lock file, as xvfb-run does, so that servers
-# started by others at the same time never share it.
-start_xvfb() {
-  local n owner
-  for n in $(seq 90 189); do
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp 2>"$scratch/xvfb.log" &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-      owner=$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock" || true)
-      if [ "$owner" = "$xvfb_pid" ] && [ -S "/tmp/.X11-unix/X$n" ]; then
-        DISPLAY=":$n"
-        export DISPLAY
-        return 0
-      fi
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
-  done
-  echo "bench-startup: could not start Xvfb:" >&2
-  cat "$scratch/xvfb.log" >&2
-  return 1
-}
 if [ -z "${DISPLAY:-}" ]; then
-  start_xvfb
+  start_xvfb "$scratch/xvfb.log"
 fi
 
 # Every program runs alike: on X, in an empty folder (the game finds no scores.dat).
@@ -87,8 +62,8 @@ measure() {
   echo "${paint#*=} ${cpu#*=} ${rss#*=}" >>"$scratch/$name"
 }
 
-# The bare window is the yardstick. The same window with a menu bar shows what
-# drawing any text costs at start-up; it is there for reading the figures.
+# The window with menus is the yardstick; the plain one shows what drawing any
+# text costs at start-up, for reading the figures.
 programs=(bare menus game)
 run() {
   case "$1" in
@@ -127,17 +102,22 @@ stats() {
     printf "%-24s %8.1f %8.1f %8.1f   %8.1f   %8.1f %8.1f %8.1f\n", label, ms[name], lo[name], hi[name],
            cpu[name], kib[name] / 1024, klo[name] / 1024, khi[name] / 1024
   }
-  function verdict(ratio, goal) { return sprintf("%.2f (goal %.2f: %s)", ratio, goal, ratio <= goal ? "met" : "missed") }
+  # Fewer than 15 runs give figures to look at, not a verdict.
+  function verdict(ratio, goal) {
+    if (runs < 15) return sprintf("%.2f (goal %.2f: not judged, fewer than 15 runs)", ratio, goal)
+    return sprintf("%.2f (goal %.2f: %s)", ratio, goal, ratio <= goal ? "met" : "missed")
+  }
   END {
     printf "%-24s %26s   %8s   %26s\n", "", "first paint, ms", "CPU, ms", "peak memory, MiB"
     printf "%-24s %8s %8s %8s   %8s   %8s %8s %8s\n", "", "median", "lowest", "highest", "median", "median", "lowest", "highest"
     row("bare", "bare window")
     row("menus", "bare window with menus")
     row("game", "vantrell")
-    printf "\nvantrell / bare window: time %s, memory %s; CPU %.2f\n", verdict(ms["game"] / ms["bare"], 1.3),
-           verdict(kib["game"] / kib["bare"], 1.2), cpu["game"] / cpu["bare"]
-    printf "vantrell / bare window with menus: time %.2f, memory %.2f; CPU %.2f\n", ms["game"] / ms["menus"],
-           kib["game"] / kib["menus"], cpu["game"] / cpu["menus"]
+    printf "\nvantrell / bare window with menus: time %s, memory %s; CPU %.2f\n",
+           verdict(ms["game"] / ms["menus"], 1.2), verdict(kib["game"] / kib["menus"], 1.1),
+           cpu["game"] / cpu["menus"]
+    printf "vantrell / bare window: time %.2f, memory %.2f; CPU %.2f\n", ms["game"] / ms["bare"],
+           kib["game"] / kib["bare"], cpu["game"] / cpu["bare"]
     printf "bare window with menus / bare window: time %.2f, memory %.2f; CPU %.2f (what any text costs)\n",
            ms["menus"] / ms["bare"], kib["menus"] / kib["bare"], cpu["menus"] / cpu["bare"]
     printf "medians of %d runs of each\n", runs

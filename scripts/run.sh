@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
-# Sets up, builds the game and starts it in the current folder (where scores.dat is kept).
+# Installs only what building and playing need, builds the game alone (no
+# tests, no benchmarks) in build-play/, and starts it in the current folder
+# (where scores.dat is kept).
 set -euo pipefail
 here=$(pwd)
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-cmake -S . -B build -G Ninja
-cmake --build build
-if [ ! -x build/app/vantrell ]; then
-  echo "run: everything is built, but this version has no game window yet." >&2
-  exit 0
-fi
+scripts/setup.sh play
+cmake -S . -B build-play -G Ninja -DVANTRELL_BUILD_TESTS=OFF -DVANTRELL_BUILD_BENCH=OFF
+cmake --build build-play --target vantrell
+game=$(pwd)/build-play/app/vantrell
 cd "$here"
-exec "$OLDPWD/build/app/vantrell" "$@"
+exec "$game" "$@"

@@ -1,17 +1,39 @@
 #!/usr/bin/env bash
-# Installs whatever the build, the tests and the game need and this machine lacks.
+# Installs what this machine lacks for one purpose:
+#   setup.sh play      building and playing the game (scripts/run.sh)
+#   setup.sh package   that, and making the Debian package (scripts/package.sh)
+#   setup.sh [all]     everything: the tests, benchmarks, fuzzing, the desktop
+#                      and package tests too (scripts/test.sh, .ci/run)
+#   setup.sh --list [SET]   prints the packages of a set that are missing, installs nothing
 # Debian 12 (or a close relative) with apt-get; uses sudo when not root.
 set -euo pipefail
 
-packages=(
+list_only=0
+if [ "${1:-}" = "--list" ]; then
+  list_only=1
+  shift
+fi
+
+play=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libx11-dev
+  fonts-comic-neue
+)
+package=(dpkg-dev file)
+everything=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  fonts-comic-neue
-  xvfb xauth
   desktop-file-utils appstream
+  xvfb xauth openbox xdotool x11-utils dbus-x11 at-spi2-core python3-pyatspi python3-gi
+  lintian man-db libglib2.0-bin
 )
+
+case "${1:-all}" in
+  play) packages=("${play[@]}") ;;
+  package) packages=("${play[@]}" "${package[@]}") ;;
+  all) packages=("${play[@]}" "${package[@]}" "${everything[@]}") ;;
+  *) echo "usage: setup.sh [--list] [play | package | all]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -19,6 +41,10 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
+if [ "$list_only" -eq 1 ]; then
+  [ ${#missing[@]} -eq 0 ] || printf '%s\n' "${missing[@]}"
+  exit 0
+fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 if ! command -v apt-get >/dev/null 2>&1; then
