@@ -18,7 +18,9 @@ on the command line and ranks the ways to discard.")
 # No address exists yet; the reserved domain .invalid says so rather than
 # inventing one that might reach a stranger.
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Vantrell developers <developers@vantrell.invalid>")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# Debian keeps the games section for programs under /usr/games; Vantrell's
+# programs live in /usr/bin, and the game's purpose is to teach counting.
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
@@ -35,8 +37,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS fonts-comic-neue)
 
-# Everything a plain install puts in place, and the Debian-only files.
-set(CPACK_INSTALL_CMAKE_PROJECTS
-    "${PROJECT_BINARY_DIR};Vantrell;ALL;/" "${PROJECT_BINARY_DIR};Vantrell;debian;/")
+# Everything a plain install puts in place.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};Vantrell;ALL;/")
 set(CPACK_GENERATOR DEB)
 include(CPack)

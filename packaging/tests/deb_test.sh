@@ -74,7 +74,6 @@ usr/share/icons/hicolor/128x128/apps/vantrell.png
 usr/share/icons/hicolor/32x32/apps/vantrell.png
 usr/share/icons/hicolor/64x64/apps/vantrell.png
 usr/share/icons/hicolor/scalable/apps/vantrell.svg
-usr/share/lintian/overrides/vantrell
 usr/share/man/man1/vantrell-count.1.gz
 usr/share/man/man6/vantrell-launch.6.gz
 usr/share/man/man6/vantrell.6.gz
