@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/cardtext.h"
-#include "cli/discards.h"
+#include "game/discards.h"
 #include "game/scorer.h"
 
 namespace vantrell {

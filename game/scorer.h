@@ -5,9 +5,6 @@
 #include <array>
 #include <cassert>
 #include <cstddef>
-#include <cstring>
-#include <new>
-#include <type_traits>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -25,39 +22,24 @@ struct ScoreRow {
   std::string_view PointsText;
 };
 
-class ScoreRowWriter;
-
 // The rows of one count, first found first. No count has more than 15 (the 29
-// hand), so they live in fixed storage that is left unwritten until a row
-// arrives: counting allocates nothing and clears nothing it does not use.
+// hand), so they live in a fixed array: counting allocates nothing.
 class ScoreRows {
  public:
   static constexpr std::size_t Capacity = 15;
-  ScoreRows() = default;
-  ScoreRows(const ScoreRows& other) : size_(other.size_) {
-    std::memcpy(storage_, other.storage_, size_ * sizeof(ScoreRow));
-  }
-  ScoreRows& operator=(const ScoreRows& other) {
-    size_ = other.size_;
-    std::memcpy(storage_, other.storage_, size_ * sizeof(ScoreRow));
-    return *this;
-  }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  const ScoreRow& operator[](std::size_t i) const { return begin()[i]; }
-  const ScoreRow* begin() const { return std::launder(reinterpret_cast<const ScoreRow*>(storage_)); }
-  const ScoreRow* end() const { return begin() + size_; }
+  const ScoreRow& operator[](std::size_t i) const { return rows_[i]; }
+  const ScoreRow* begin() const { return rows_.data(); }
+  const ScoreRow* end() const { return rows_.data() + size_; }
   void push_back(const ScoreRow& row) {
     assert(size_ < Capacity);
-    new (storage_ + size_++ * sizeof(ScoreRow)) ScoreRow(row);
+    rows_[size_++] = row;
   }
 
  private:
-  // The counting writes its rows in place and sets the size once at the end.
-  friend class ScoreRowWriter;
-  static_assert(std::is_trivially_copyable_v<ScoreRow> && std::is_trivially_destructible_v<ScoreRow>);
-  alignas(ScoreRow) std::byte storage_[Capacity * sizeof(ScoreRow)];
-  std::uint8_t size_ = 0;
+  std::array<ScoreRow, Capacity> rows_;
+  std::size_t size_ = 0;
 };
 
 struct HandCount {
