@@ -14,7 +14,11 @@
 
 #include "game/cards.h"
 
+// The helpers have internal linkage, so that each count that includes them
+// gets its own copy and the compiler can fold the whole count into one
+// function: shared out-of-line copies cost about a sixth of the speed.
 namespace vantrell::counting {
+namespace {
 
 // The two texts of a row; every kind of row has a fixed pair of them.
 struct RowTexts {
@@ -236,4 +240,5 @@ int countCards(const std::array<CardId, 5>& cards, bool crib, Rows& rows) {
   return total;
 }
 
+}  // namespace
 }  // namespace vantrell::counting

@@ -21,35 +21,49 @@ constexpr std::array<std::uint64_t, 16> kKeepFirstFour = [] {
   return masks;
 }();
 
-// Turns each scoring combination the count finds into a row of the report.
+}  // namespace
+
+// Turns each scoring combination the count finds into a row of the report,
+// written straight into the result's storage; the size is set once at the
+// end. (Outside the unnamed namespace: ScoreRows names it as a friend.)
 class RowWriter {
  public:
   // The starter is 0 for the final hand, whose fifth slot is never read.
   RowWriter(const std::array<CardId, 5>& cards, CardId starter, ScoreRows& rows)
-      : rows_(rows), starter_(starter) {
+      : rows_(rows), next_(first()), starter_(starter) {
     std::memcpy(&firstFour_, cards.data(), sizeof firstFour_);
   }
 
   // Shows the cards of the subset, each in its own column.
   void add(unsigned subset, const counting::RowTexts& texts) {
+    assert(next_ < first() + ScoreRows::Capacity);
     const auto firstFour =
         std::bit_cast<std::array<CardId, 4>>(firstFour_ & kKeepFirstFour[subset & 15u]);
     const auto starter = static_cast<CardId>(starter_ & -static_cast<int>(subset >> 4 & 1u));
-    rows_.push_back({{firstFour[0], firstFour[1], firstFour[2], firstFour[3], starter},
-                     texts.description, texts.points});
+    ::new (static_cast<void*>(next_++))
+        ScoreRow{{firstFour[0], firstFour[1], firstFour[2], firstFour[3], starter},
+                 texts.description, texts.points};
   }
 
+  void finish() { rows_.size_ = static_cast<std::uint8_t>(next_ - first()); }
+
  private:
+  ScoreRow* first() const { return reinterpret_cast<ScoreRow*>(rows_.storage_); }
+
   ScoreRows& rows_;
+  ScoreRow* next_;
   std::uint64_t firstFour_;
   CardId starter_;
 };
+
+namespace {
 
 template <unsigned slots>
 HandCount count(const std::array<CardId, 5>& Cards, bool Crib) {
   HandCount out;
   RowWriter rows(Cards, slots == 4 ? CardId{0} : Cards[4], out.Rows);
   out.Total = static_cast<std::int16_t>(counting::countCards<slots>(Cards, Crib, rows));
+  rows.finish();
   return out;
 }
 

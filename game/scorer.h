@@ -6,8 +6,10 @@
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "game/cards.h"
 
@@ -22,24 +24,33 @@ struct ScoreRow {
   std::string_view PointsText;
 };
 
+class RowWriter;
+
 // The rows of one count, first found first. No count has more than 15 (the 29
-// hand), so they live in a fixed array: counting allocates nothing.
+// hand), so they live in fixed storage: counting allocates nothing. The
+// storage is left unwritten until a row arrives, because constructing all
+// fifteen rows of a plain array (clearing 720 bytes) at every count costs
+// more than a third of the counting speed. Rows are trivially copyable, so
+// copying the whole storage copies the rows, onto itself too.
 class ScoreRows {
  public:
   static constexpr std::size_t Capacity = 15;
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
-  const ScoreRow& operator[](std::size_t i) const { return rows_[i]; }
-  const ScoreRow* begin() const { return rows_.data(); }
-  const ScoreRow* end() const { return rows_.data() + size_; }
+  const ScoreRow& operator[](std::size_t i) const { return begin()[i]; }
+  const ScoreRow* begin() const { return std::launder(reinterpret_cast<const ScoreRow*>(storage_)); }
+  const ScoreRow* end() const { return begin() + size_; }
   void push_back(const ScoreRow& row) {
     assert(size_ < Capacity);
-    rows_[size_++] = row;
+    ::new (static_cast<void*>(storage_ + size_++ * sizeof(ScoreRow))) ScoreRow(row);
   }
 
  private:
-  std::array<ScoreRow, Capacity> rows_;
-  std::size_t size_ = 0;
+  // The count writes its rows in place and sets the size once at the end.
+  friend class RowWriter;
+  static_assert(std::is_trivially_copyable_v<ScoreRow> && std::is_trivially_destructible_v<ScoreRow>);
+  alignas(ScoreRow) std::byte storage_[Capacity * sizeof(ScoreRow)];
+  std::uint8_t size_ = 0;
 };
 
 struct HandCount {

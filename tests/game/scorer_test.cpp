@@ -123,6 +123,24 @@ INSTANTIATE_TEST_SUITE_P(
              {P({0, 1}), P({0, 2}), P({0, 3}), P({1, 2}), P({1, 3}), P({2, 3})}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// The rows are a value: a copy, or an assignment even onto itself, keeps them.
+TEST(ScoreRows, CopiesKeepTheRows) {
+  const HandCount count = ComputeHand(cards("5C", "5D", "5H", "JS", "5S"), false, false);
+  ScoreRows copy = count.Rows;
+  ScoreRows& same = copy;
+  copy = same;
+  ScoreRows assigned;
+  assigned = copy;
+  for (const ScoreRows* rows : {&copy, &assigned}) {
+    ASSERT_EQ(rows->size(), 15u);
+    for (std::size_t i = 0; i < 15; ++i) {
+      EXPECT_EQ((*rows)[i].Shown, count.Rows[i].Shown) << i;
+      EXPECT_EQ((*rows)[i].Description, count.Rows[i].Description) << i;
+      EXPECT_EQ((*rows)[i].PointsText, count.Rows[i].PointsText) << i;
+    }
+  }
+}
+
 TEST(RunLength, AcceptsOnlyUnbrokenDistinctRanks) {
   struct RunCase { std::vector<std::int16_t> ranks; int expected; };
   const RunCase cases[] = {
