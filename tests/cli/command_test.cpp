@@ -202,9 +202,11 @@ TEST(CountCommand, HelpExplainsTheNotation) {
 class CountProgram : public ::testing::Test {
  protected:
   Outcome runProgram(const std::string& args, const std::string& stdoutPath = "") {
-    const std::string dir = ::testing::TempDir();
-    const std::string outPath = stdoutPath.empty() ? dir + "vantrell_count_out.txt" : stdoutPath;
-    const std::string errPath = dir + "vantrell_count_err.txt";
+    // Named after the test: CTest may run the tests of this program side by side.
+    const std::string base = ::testing::TempDir() + "vantrell_count_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string outPath = stdoutPath.empty() ? base + "_out.txt" : stdoutPath;
+    const std::string errPath = base + "_err.txt";
     const std::string command = std::string("'") + VANTRELL_COUNT_PROGRAM + "' " + args + " >'" +
                                 outPath + "' 2>'" + errPath + "'";
     const int raw = std::system(command.c_str());
