@@ -42,11 +42,10 @@ struct NoRows {
   void add(unsigned, const RowTexts&) {}
 };
 
-// The flush: four counted cards of one suit score 4, and 5 when the starter
-// has their suit too, except in the crib, which scores 4 whatever the
-// starter, and in the final hand, which has no starter.
-constexpr int flushPoints(bool fourOfOneSuit, bool starterFollows, bool crib, bool finalHand) {
-  if (!fourOfOneSuit) return 0;
+// The flush, once the four counted cards are of one suit: 4 points, and 5
+// when the starter has their suit too, except in the crib, which scores 4
+// whatever the starter, and in the final hand, which has no starter.
+constexpr int flushPoints(bool starterFollows, bool crib, bool finalHand) {
   return !crib && !finalHand && starterFollows ? 5 : 4;
 }
 
@@ -54,26 +53,29 @@ constexpr int flushPoints(bool fourOfOneSuit, bool starterFollows, bool crib, bo
 // (a Jack turned as starter is not among them). No final hand has nobs.
 inline constexpr int kNobsPoints = 1;
 constexpr CardId nobsJack(CardId starter) {
-  return starter < 1 ? CardId{0} : static_cast<CardId>((starter - 1) / 13 * 13 + 11);
+  return static_cast<CardId>((starter - 1) / 13 * 13 + 11);
 }
 
 // What the counting reads of a card, looked up by CardId rather than computed.
 // Ranks and suits are single bits (the Ace is bit 1, the King bit 13), so a set
 // of ranks or suits is one word and the tests on it are a few and/or's. For
 // the ranks alone (no suit), the card numbered by the rank stands in: the
-// club of that rank.
-struct alignas(4) CardFacts {
+// club of that rank. Eight bytes, so that finding a card's entry is a scaled
+// index.
+struct alignas(8) CardFacts {
   std::uint16_t rankBit = 0;
   std::uint8_t value = 0;
   std::uint8_t suitBit = 0;
+  std::uint8_t nobsSuitBit = 0;  // the suit bit of the starters it makes nobs with, or 0
 };
 inline constexpr std::array<CardFacts, 53> kFacts = [] {
   std::array<CardFacts, 53> facts{};
   for (int c = 1; c <= 52; ++c) {
     const int rank = (c - 1) % 13 + 1;
+    const auto suitBit = static_cast<std::uint8_t>(1u << ((c - 1) / 13));
     facts[c] = {static_cast<std::uint16_t>(1u << rank),
-                static_cast<std::uint8_t>(rank < 10 ? rank : 10),
-                static_cast<std::uint8_t>(1u << ((c - 1) / 13))};
+                static_cast<std::uint8_t>(rank < 10 ? rank : 10), suitBit,
+                static_cast<std::uint8_t>(nobsJack(static_cast<CardId>(c)) == c ? suitBit : 0)};
   }
   return facts;
 }();
@@ -219,22 +221,25 @@ int countCards(const std::array<CardId, 5>& cards, bool crib, Rows& rows) {
   }
   int total = countRanks<slots>(card, rows);
 
-  const unsigned suit = card[0]->suitBit & card[1]->suitBit & card[2]->suitBit & card[3]->suitBit;
-  bool starterFollows = false;
-  if constexpr (!finalHand) starterFollows = (card[4]->suitBit & suit) != 0;
-  if (const int flush = flushPoints(suit != 0, starterFollows, crib, finalHand); flush != 0) {
+  if (const unsigned suit =
+          card[0]->suitBit & card[1]->suitBit & card[2]->suitBit & card[3]->suitBit;
+      suit != 0) {
+    bool starterFollows = false;
+    if constexpr (!finalHand) starterFollows = (card[4]->suitBit & suit) != 0;
+    const int flush = flushPoints(starterFollows, crib, finalHand);
     total += flush;
     rows.add((1u << flush) - 1u, kFlush[static_cast<std::size_t>(flush)]);
   }
 
   if constexpr (!finalHand) {
-    const CardId jack = nobsJack(cards[4]);
-    for (unsigned i = 0; i < 4 && jack != 0; ++i) {
-      if (cards[i] == jack) {  // only one card can be that Jack
-        total += kNobsPoints;
-        rows.add(1u << i, kNobs);
-        break;
-      }
+    const unsigned starterSuit = card[4]->suitBit;
+    const unsigned nobs = card[0]->nobsSuitBit | card[1]->nobsSuitBit | card[2]->nobsSuitBit |
+                          card[3]->nobsSuitBit;
+    if ((nobs & starterSuit) != 0) {
+      unsigned i = 0;  // only one card can be the Jack of the starter's suit
+      while (card[i]->nobsSuitBit != starterSuit) ++i;
+      total += kNobsPoints;
+      rows.add(1u << i, kNobs);
     }
   }
   return total;

@@ -102,10 +102,9 @@ std::array<DiscardChoice, 15> RankDiscards(const std::array<CardId, 6>& six) {
         // Both face-down cards of the discards' suit, with a starter of that
         // suit or of another.
         const std::int64_t inSuit = suitCount[static_cast<std::size_t>(CardSuit(d1))];
-        choice.CribSum +=
-            inSuit * choose2(inSuit - 1) * counting::flushPoints(true, true, true, false) +
-            (kStarterCount - inSuit) * choose2(inSuit) *
-                counting::flushPoints(true, false, true, false);
+        choice.CribSum += inSuit * choose2(inSuit - 1) * counting::flushPoints(true, true, false) +
+                          (kStarterCount - inSuit) * choose2(inSuit) *
+                              counting::flushPoints(false, true, false);
       }
 
       for (CardId s = 1; s <= 52; ++s) {
