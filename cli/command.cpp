@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "cli/cardtext.h"
-#include "cli/discards.h"
+#include "cli/wordquote.h"
+#include "game/discards.h"
 #include "game/scorer.h"
 
 namespace vantrell {
@@ -58,27 +59,6 @@ struct Request {
   std::vector<CardId> cards;
 };
 
-// The word as typed, quoted, with control bytes escaped so that the message
-// stays one harmless line whatever the word holds.
-std::string quoted(std::string_view word) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string text = "\"";
-  for (char ch : word) {
-    const auto byte = static_cast<unsigned char>(ch);
-    if (byte < 0x20 || byte == 0x7f) {
-      text += "\\x";
-      text += kHex[byte >> 4];
-      text += kHex[byte & 0xf];
-    } else if (ch == '"' || ch == '\\') {
-      text += '\\';
-      text += ch;
-    } else {
-      text += ch;
-    }
-  }
-  return text + "\"";
-}
-
 std::optional<Mode> flagMode(std::string_view word) {
   if (word == "--crib") return Mode::Crib;
   if (word == "--final") return Mode::Final;
@@ -117,11 +97,11 @@ std::optional<Request> parse(std::span<const std::string_view> args, std::string
     if (isFlag(word)) {
       const std::optional<Mode> mode = flagMode(word);
       if (!mode) {
-        error = "unknown option " + quoted(word) + " (see --help)";
+        error = "unknown option " + QuotedWord(word) + " (see --help)";
         return std::nullopt;
       }
       if (modeFlag && *mode != request.mode) {
-        error = quoted(word) + " cannot be used with " + quoted(*modeFlag);
+        error = QuotedWord(word) + " cannot be used with " + QuotedWord(*modeFlag);
         return std::nullopt;
       }
       modeFlag = word;
@@ -130,14 +110,14 @@ std::optional<Request> parse(std::span<const std::string_view> args, std::string
     }
     const std::optional<CardId> card = ParseCardWord(word);
     if (!card) {
-      error = "unknown card " + quoted(word) +
+      error = "unknown card " + QuotedWord(word) +
               " (write rank then suit, like 5H or 10D, or a number 1..52)";
       return std::nullopt;
     }
     for (std::size_t i = 0; i < request.cards.size(); ++i) {
       if (request.cards[i] == *card) {
-        error = "repeated card " + quoted(word) + " (" + CardText(*card) + ", given before as " +
-                quoted(cardWords[i]) + ")";
+        error = "repeated card " + QuotedWord(word) + " (" + CardText(*card) +
+                ", given before as " + QuotedWord(cardWords[i]) + ")";
         return std::nullopt;
       }
     }
@@ -149,14 +129,14 @@ std::optional<Request> parse(std::span<const std::string_view> args, std::string
   const std::string neededText =
       std::to_string(needed) + " needed: " + std::string(whatIsNeeded(request.mode));
   if (request.cards.size() > needed) {
-    error = "too many cards from " + quoted(cardWords[needed]) + " on (" + neededText + ")";
+    error = "too many cards from " + QuotedWord(cardWords[needed]) + " on (" + neededText + ")";
     return std::nullopt;
   }
   if (request.cards.size() < needed) {
     error = request.cards.empty()
                 ? "no cards given (" + neededText + "; see --help)"
                 : "too few cards: " + std::to_string(request.cards.size()) + " given, ending " +
-                      quoted(cardWords.back()) + " (" + neededText + ")";
+                      QuotedWord(cardWords.back()) + " (" + neededText + ")";
     return std::nullopt;
   }
   return request;

@@ -5,12 +5,11 @@
 #include <array>
 #include <cassert>
 #include <cstddef>
-#include <cstring>
-#include <new>
-#include <type_traits>
 #include <cstdint>
+#include <new>
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "game/cards.h"
 
@@ -25,23 +24,17 @@ struct ScoreRow {
   std::string_view PointsText;
 };
 
-class ScoreRowWriter;
+class RowWriter;
 
 // The rows of one count, first found first. No count has more than 15 (the 29
-// hand), so they live in fixed storage that is left unwritten until a row
-// arrives: counting allocates nothing and clears nothing it does not use.
+// hand), so they live in fixed storage: counting allocates nothing. The
+// storage is left unwritten until a row arrives, because constructing all
+// fifteen rows of a plain array (clearing 720 bytes) at every count costs
+// more than a third of the counting speed. Rows are trivially copyable, so
+// copying the whole storage copies the rows, onto itself too.
 class ScoreRows {
  public:
   static constexpr std::size_t Capacity = 15;
-  ScoreRows() = default;
-  ScoreRows(const ScoreRows& other) : size_(other.size_) {
-    std::memcpy(storage_, other.storage_, size_ * sizeof(ScoreRow));
-  }
-  ScoreRows& operator=(const ScoreRows& other) {
-    size_ = other.size_;
-    std::memcpy(storage_, other.storage_, size_ * sizeof(ScoreRow));
-    return *this;
-  }
   std::size_t size() const { return size_; }
   bool empty() const { return size_ == 0; }
   const ScoreRow& operator[](std::size_t i) const { return begin()[i]; }
@@ -49,12 +42,12 @@ class ScoreRows {
   const ScoreRow* end() const { return begin() + size_; }
   void push_back(const ScoreRow& row) {
     assert(size_ < Capacity);
-    new (storage_ + size_++ * sizeof(ScoreRow)) ScoreRow(row);
+    ::new (static_cast<void*>(storage_ + size_++ * sizeof(ScoreRow))) ScoreRow(row);
   }
 
  private:
-  // The counting writes its rows in place and sets the size once at the end.
-  friend class ScoreRowWriter;
+  // The count writes its rows in place and sets the size once at the end.
+  friend class RowWriter;
   static_assert(std::is_trivially_copyable_v<ScoreRow> && std::is_trivially_destructible_v<ScoreRow>);
   alignas(ScoreRow) std::byte storage_[Capacity * sizeof(ScoreRow)];
   std::uint8_t size_ = 0;

@@ -156,6 +156,34 @@ TEST(CountCommand, RejectsBadInputInOneLine) {
   }
 }
 
+// A bad word is shown back as printable text whatever its bytes: anything a
+// terminal could act on or that is not UTF-8 as \xNN escapes, a long word cut.
+TEST(CountCommand, ShowsABadWordAsPrintableText) {
+  struct Case {
+    std::string word;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"5\xc2\x9bH", R"("5\xc2\x9bH")"},              // C1 control CSI
+      {"5\x7fH", R"("5\x7fH")"},                      // DEL
+      {"5\xff", R"("5\xff")"},                        // not UTF-8
+      {"5\xe2\x80", R"("5\xe2\x80")"},                // a character cut short
+      {"5\xc0\xb5", R"("5\xc0\xb5")"},                // an overlong '5'
+      {"5\xed\xa0\x80", R"("5\xed\xa0\x80")"},        // a surrogate
+      {"5\xe2\x80\xa8H", R"("5\xe2\x80\xa8H")"},      // line separator
+      {"5\xe2\x80\xaeH", R"("5\xe2\x80\xaeH")"},      // right-to-left override
+      {"5\xc3\xa9", "\"5\xc3\xa9\""},                 // a printable letter stays as typed
+      {"5\"\\", R"("5\"\\")"},
+      {std::string(100000, 'A'), '"' + std::string(24, 'A') + "\"... (100000 bytes)"},
+  };
+  for (const Case& c : cases) {
+    const Outcome o = run({"5H", "5D", "5C", "JS", c.word});
+    EXPECT_EQ(o.status, kExitBadInput);
+    EXPECT_EQ(o.err, "vantrell-count: unknown card " + c.shown +
+                         " (write rank then suit, like 5H or 10D, or a number 1..52)\n");
+  }
+}
+
 TEST(CountCommand, HelpExplainsTheNotation) {
   const std::vector<std::vector<std::string>> asks = {
       {"--help"}, {"-h"}, {"5H", "--help"}, {"--bogus", "--help"}};
@@ -174,9 +202,11 @@ TEST(CountCommand, HelpExplainsTheNotation) {
 class CountProgram : public ::testing::Test {
  protected:
   Outcome runProgram(const std::string& args, const std::string& stdoutPath = "") {
-    const std::string dir = ::testing::TempDir();
-    const std::string outPath = stdoutPath.empty() ? dir + "vantrell_count_out.txt" : stdoutPath;
-    const std::string errPath = dir + "vantrell_count_err.txt";
+    // Named after the test: CTest may run the tests of this program side by side.
+    const std::string base = ::testing::TempDir() + "vantrell_count_" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string outPath = stdoutPath.empty() ? base + "_out.txt" : stdoutPath;
+    const std::string errPath = base + "_err.txt";
     const std::string command = std::string("'") + VANTRELL_COUNT_PROGRAM + "' " + args + " >'" +
                                 outPath + "' 2>'" + errPath + "'";
     const int raw = std::system(command.c_str());

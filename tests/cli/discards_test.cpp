@@ -1,4 +1,4 @@
-#include "cli/discards.h"
+#include "game/discards.h"
 
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/flow.h"
@@ -20,7 +21,6 @@ class RecordingView : public GameView {
   std::function<std::int16_t()> claimWhenScriptEmpty = [] { return std::int16_t{0}; };
   std::array<bool, 6> raised{};
   PegHole hole = 0;
-  long long mugginsTally = 0;
 
   void ShowHandCard(int slot, Picture p) override { add("hand " + std::to_string(slot) + " " + pictureText(p)); }
   void ShowCribCard(int slot, Picture p) override { add("crib " + std::to_string(slot) + " " + pictureText(p)); }
@@ -58,7 +58,6 @@ class RecordingView : public GameView {
   }
   PegHole PegPoints(std::int16_t points, std::int16_t muggins) override {
     hole = AdvancePeg(hole, points);
-    mugginsTally += muggins;
     add("peg " + std::to_string(points) + " muggins " + std::to_string(muggins));
     return hole;
   }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/scorer.h"
+#include "tests/game/plain_count.h"
 
 namespace vantrell {
 namespace {
@@ -122,6 +123,24 @@ INSTANTIATE_TEST_SUITE_P(
              {P({0, 1}), P({0, 2}), P({0, 3}), P({1, 2}), P({1, 3}), P({2, 3})}}),
     [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
+// The rows are a value: a copy, or an assignment even onto itself, keeps them.
+TEST(ScoreRows, CopiesKeepTheRows) {
+  const HandCount count = ComputeHand(cards("5C", "5D", "5H", "JS", "5S"), false, false);
+  ScoreRows copy = count.Rows;
+  ScoreRows& same = copy;
+  copy = same;
+  ScoreRows assigned;
+  assigned = copy;
+  for (const ScoreRows* rows : {&copy, &assigned}) {
+    ASSERT_EQ(rows->size(), 15u);
+    for (std::size_t i = 0; i < 15; ++i) {
+      EXPECT_EQ((*rows)[i].Shown, count.Rows[i].Shown) << i;
+      EXPECT_EQ((*rows)[i].Description, count.Rows[i].Description) << i;
+      EXPECT_EQ((*rows)[i].PointsText, count.Rows[i].PointsText) << i;
+    }
+  }
+}
+
 TEST(RunLength, AcceptsOnlyUnbrokenDistinctRanks) {
   struct RunCase { std::vector<std::int16_t> ranks; int expected; };
   const RunCase cases[] = {
@@ -134,57 +153,9 @@ TEST(RunLength, AcceptsOnlyUnbrokenDistinctRanks) {
   }
 }
 
-// The counting written the plain way, subset by subset with the run test on
-// each, to check the fast counting against on a great many hands.
-HandCount plainCount(const std::array<CardId, 5>& cards, bool crib, bool finalHand) {
-  HandCount out;
-  const int last = finalHand ? 3 : 4;
-  const unsigned top = finalHand ? 15 : 31;
-  auto add = [&](unsigned m, std::string_view d, std::string_view p) {
-    ScoreRow row;
-    for (int j = 0; j <= 4; ++j) row.Shown[j] = (j <= last && (m >> j & 1)) ? cards[j] : CardId{0};
-    row.Description = d;
-    row.PointsText = p;
-    out.Rows.push_back(row);
-  };
-  static const char* runText[] = {"", "", "", "3 Card Run", "4 Card Run", "5 Card Run"};
-  static const char* ptsText[] = {"0 pts", "1 pts", "2 pts", "3 pts", "4 pts", "5 pts"};
-  int total = 0, best = 0;
-  for (unsigned m = 1; m <= top; ++m) {
-    int sum = 0;
-    for (int j = 0; j <= last; ++j) if (m >> j & 1) sum += CardValue(cards[j]);
-    if (sum == 15) { total += 2; add(m, "Fifteen", "2 pts"); }
-  }
-  auto runOf = [&](unsigned m) {
-    std::vector<std::int16_t> ranks;
-    for (int j = 0; j <= last; ++j) if (m >> j & 1) ranks.push_back(CardRank(cards[j]));
-    return RunLength(ranks);
-  };
-  for (unsigned m = 1; m <= top; ++m) best = std::max<int>(best, runOf(m));
-  if (best >= 3)
-    for (unsigned m = 1; m <= top; ++m)
-      if (runOf(m) == best) { total += best; add(m, runText[best], ptsText[best]); }
-  for (int i = 0; i <= last; ++i)
-    for (int k = i + 1; k <= last; ++k)
-      if (CardRank(cards[i]) == CardRank(cards[k])) { total += 2; add((1u << i) | (1u << k), "Pair", "2 pts"); }
-  int flush = 0;
-  if (CardSuit(cards[0]) == CardSuit(cards[1]) && CardSuit(cards[0]) == CardSuit(cards[2]) &&
-      CardSuit(cards[0]) == CardSuit(cards[3])) {
-    flush = 4;
-    if (!crib && !finalHand && CardSuit(cards[3]) == CardSuit(cards[4])) flush = 5;
-    total += flush;
-    add((1u << flush) - 1, "Flush", ptsText[flush]);
-  }
-  if (!finalHand)
-    for (int i = 0; i < 4; ++i)
-      if (CardRank(cards[i]) == 11 && CardSuit(cards[i]) == CardSuit(cards[4])) { total += 1; add(1u << i, "Nobs", "1 pt"); }
-  out.Total = static_cast<std::int16_t>(total);
-  return out;
-}
-
 void expectSameCount(const std::array<CardId, 5>& cards, bool crib, bool finalHand) {
   const HandCount fast = ComputeHand(cards, crib, finalHand);
-  const HandCount plain = plainCount(cards, crib, finalHand);
+  const HandCount plain = testing_support::plainCount(cards, crib, finalHand);
   ASSERT_EQ(fast.Total, plain.Total);
   ASSERT_EQ(fast.Rows.size(), plain.Rows.size());
   for (std::size_t i = 0; i < fast.Rows.size(); ++i) {

@@ -1,4 +1,4 @@
-#include "cli/quickcount.h"
+#include "game/quickcount.h"
 
 #include <gtest/gtest.h>
 

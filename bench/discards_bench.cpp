@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "cli/discards.h"
+#include "game/discards.h"
 
 namespace {
 

@@ -1,9 +1,8 @@
 #pragma once
-// Totals-only counting for the discard analysis, which counts hundreds of
-// thousands of deals. The rules are those of ComputeHand, regrouped: what
-// depends on ranks alone (fifteens, runs, pairs) apart from what depends on
-// suits (flush, nobs), so that deals sharing their ranks can share a count.
-// The tests hold it equal to ComputeHand's total over every possible deal.
+// Totals-only counting, for the discard analysis, which counts hundreds of
+// thousands of deals. The same count as ComputeHand's with the rows left out,
+// and its fifteens, runs and pairs apart for callers that know only ranks, so
+// that deals sharing their ranks can share a count.
 
 #include <array>
 #include <cstdint>

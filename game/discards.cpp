@@ -1,9 +1,10 @@
-#include "cli/discards.h"
+#include "game/discards.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "cli/quickcount.h"
+#include "game/counting.h"
+#include "game/quickcount.h"
 
 namespace vantrell {
 namespace {
@@ -48,8 +49,9 @@ std::vector<RankTriple> unseenRankTriples(const std::array<int, 14>& count) {
 //   like any crib card, so each set {s, x, y} of three unseen cards stands for
 //   three deals (any of the three may be the starter), and sets sharing their
 //   ranks count alike.
-// - The crib's flush needs the four crib cards in one suit and ignores the
-//   starter: both discards of one suit and x, y from the k unseen cards of it.
+// - A flush needs the four crib cards in one suit: both discards of one suit
+//   and x, y from the k unseen cards of it; the flush rule then says what the
+//   starter's suit makes of it.
 // - Nobs needs the Jack of the starter's suit among the four crib cards.
 std::array<DiscardChoice, 15> RankDiscards(const std::array<CardId, 6>& six) {
   std::array<bool, 53> unseen;
@@ -97,20 +99,24 @@ std::array<DiscardChoice, 15> RankDiscards(const std::array<CardId, 6>& six) {
       choice.CribSum = 3 * rankSum;
 
       if (CardSuit(d1) == CardSuit(d2)) {
+        // Both face-down cards of the discards' suit, with a starter of that
+        // suit or of another.
         const std::int64_t inSuit = suitCount[static_cast<std::size_t>(CardSuit(d1))];
-        const std::int64_t flushDeals =
-            inSuit * choose2(inSuit - 1) + (kStarterCount - inSuit) * choose2(inSuit);
-        choice.CribSum += 4 * flushDeals;
+        choice.CribSum += inSuit * choose2(inSuit - 1) * counting::flushPoints(true, true, false) +
+                          (kStarterCount - inSuit) * choose2(inSuit) *
+                              counting::flushPoints(false, true, false);
       }
 
       for (CardId s = 1; s <= 52; ++s) {
         if (!unseen[static_cast<std::size_t>(s)]) continue;
-        const CardId jack = static_cast<CardId>(13 * CardSuit(s) + 11);
+        const CardId jack = counting::nobsJack(s);
+        std::int64_t deals = 0;
         if (jack == d1 || jack == d2) {
-          choice.CribSum += kCribPairCount;  // in the crib whatever pair is drawn
+          deals = kCribPairCount;  // in the crib whatever pair is drawn
         } else if (jack != s && unseen[static_cast<std::size_t>(jack)]) {
-          choice.CribSum += 44;  // the pairs of the other 45 unseen cards that hold it
+          deals = 44;  // the pairs of the other 45 unseen cards that hold it
         }
+        choice.CribSum += deals * counting::kNobsPoints;
       }
     }
   }
