@@ -85,22 +85,20 @@ void PegHoleWidget::setPeg(bool peg) {
   if (accessibleName() != name) setAccessibleName(name);
 }
 
-// A hole's filling, drawn on a clear picture of the hole's size and kept.
-static QPixmap holeFilling(QSize size, qreal ratio, QColor colour, const QRectF& circle) {
-  const QString key = QStringLiteral("vantrell-hole-%1x%2@%3-%4")
-                          .arg(size.width())
-                          .arg(size.height())
-                          .arg(ratio)
-                          .arg(colour.rgb());
+// A hole's filling, drawn on a clear picture of the hole's size and kept, one
+// for each colour: every hole has the same size.
+static QPixmap holeFilling(QSize size, qreal ratio, bool peg, const QRectF& circle) {
+  const QString key = peg ? QStringLiteral("vantrell-hole-red") : QStringLiteral("vantrell-hole-black");
   QPixmap filling;
-  if (QPixmapCache::find(key, &filling)) return filling;
+  if (QPixmapCache::find(key, &filling) && filling.size() == size * ratio && filling.devicePixelRatio() == ratio)
+    return filling;
   filling = QPixmap(size * ratio);
   filling.setDevicePixelRatio(ratio);
   filling.fill(Qt::transparent);
   QPainter painter(&filling);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(colour);
+  painter.setBrush(QColor(Bgr(peg ? Red : Black)));
   painter.drawEllipse(circle);
   painter.end();
   QPixmapCache::insert(key, filling);
@@ -114,7 +112,7 @@ static QPixmap holeFilling(QSize size, qreal ratio, QColor colour, const QRectF&
 void PegHoleWidget::paintEvent(QPaintEvent*) {
   const QRectF circle = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   QPainter painter(this);
-  painter.drawPixmap(0, 0, holeFilling(size(), devicePixelRatioF(), QColor(Bgr(peg_ ? Red : Black)), circle));
+  painter.drawPixmap(0, 0, holeFilling(size(), devicePixelRatioF(), peg_, circle));
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(QColor(Bgr(LightGrey)), 1));
   painter.setBrush(Qt::NoBrush);
