@@ -1,5 +1,6 @@
 // Vantrell: a cribbage counting game for one player.
 #include <QApplication>
+#include <QEvent>
 #include <QFont>
 
 #include "app/termination.h"
@@ -8,6 +9,24 @@
 #include "ui/focusframe.h"
 #include "ui/helpkeys.h"
 #include "ui/mainwindow.h"
+
+namespace {
+
+// The icon is for the window manager and the taskbar alone, so its pictures are
+// decoded once the main window has painted rather than before its first picture.
+class IconAfterFirstPaint : public QObject {
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) {
+      watched->removeEventFilter(this);
+      QMetaObject::invokeMethod(
+          qApp, [] { QApplication::setWindowIcon(vantrell::ProgramIcon()); }, Qt::QueuedConnection);
+    }
+    return false;
+  }
+};
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
@@ -22,9 +41,9 @@ int main(int argc, char* argv[]) {
   vantrell::FocusFrame focusFrame;
   vantrell::InstallAnnouncer();
 
-  QApplication::setWindowIcon(vantrell::ProgramIcon());
-
   vantrell::MainWindow window;
+  IconAfterFirstPaint iconAfterFirstPaint;
+  window.installEventFilter(&iconAfterFirstPaint);
   vantrell::CloseOnTerminationSignals(&window);
   window.startUp();
   const int status = app.exec();

@@ -2,8 +2,11 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QResource>
 #include <QString>
 #include <array>
+
+#include "assets/boardstretch.h"
 
 namespace vantrell {
 
@@ -53,11 +56,27 @@ QPixmap PicturePixmap(Picture picture) {
   return slot;
 }
 
+// The board's size on an ordinary screen was stretched when the program was
+// built: decoding and scaling the texture is the dearest part of drawing the
+// first window. Other sizes are stretched here.
 QPixmap StretchedBoardPixmap(QSize size, qreal devicePixelRatio) {
-  const QImage wood(QStringLiteral(":/board.png"));
-  QPixmap board = QPixmap::fromImage(wood.convertToFormat(QImage::Format_RGB32)
-                                         .scaled(size * devicePixelRatio, Qt::IgnoreAspectRatio,
-                                                 Qt::SmoothTransformation));
+  const QSize pixels = size * devicePixelRatio;
+  QImage stretched;
+  const QResource ahead(StretchedWoodResource(pixels));
+  const QByteArray bytes = ahead.isValid() ? ahead.uncompressedData() : QByteArray();
+  const qsizetype row = qsizetype(pixels.width()) * 4;
+  if (!pixels.isEmpty() && bytes.size() == row * pixels.height()) {
+    stretched = QImage(reinterpret_cast<const uchar*>(bytes.constData()), pixels.width(), pixels.height(),
+                       row, QImage::Format_RGB32);
+    // Stored data lives as long as the program and is read in place; data
+    // unpacked into the array above, or not aligned as pixels must be, is copied.
+    const bool inPlace = ahead.compressionAlgorithm() == QResource::NoCompression &&
+                         reinterpret_cast<quintptr>(bytes.constData()) % alignof(quint32) == 0;
+    if (!inPlace) stretched = stretched.copy();
+  } else {
+    stretched = StretchWood(QImage(QStringLiteral(":/board.png")), pixels);
+  }
+  QPixmap board = QPixmap::fromImage(std::move(stretched));
   board.setDevicePixelRatio(devicePixelRatio);
   return board;
 }

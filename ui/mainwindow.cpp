@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "assets/pictures.h"
 #include "ui/aboutbox.h"
 #include "ui/buttonfocus.h"
 #include "ui/cardplace.h"
@@ -90,7 +89,6 @@ MainWindow::MainWindow(MainWindowOptions options)
       highScores_(DefaultHighScores()) {
   setObjectName(QStringLiteral("frmVantrellMain"));
   SetHelpTopic(this, ContentsTopic);
-  setWindowIcon(ProgramIcon());
   setFont(GameFont(8.25, false));
 
   auto* client = new QWidget(this);

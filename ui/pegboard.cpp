@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QPixmapCache>
 #include <limits>
 
 #include "assets/pictures.h"
@@ -84,12 +85,38 @@ void PegHoleWidget::setPeg(bool peg) {
   if (accessibleName() != name) setAccessibleName(name);
 }
 
+// A hole's filling, drawn on a clear picture of the hole's size and kept, one
+// for each colour: every hole has the same size.
+static QPixmap holeFilling(QSize size, qreal ratio, bool peg, const QRectF& circle) {
+  const QString key = peg ? QStringLiteral("vantrell-hole-red") : QStringLiteral("vantrell-hole-black");
+  QPixmap filling;
+  if (QPixmapCache::find(key, &filling) && filling.size() == size * ratio && filling.devicePixelRatio() == ratio)
+    return filling;
+  filling = QPixmap(size * ratio);
+  filling.setDevicePixelRatio(ratio);
+  filling.fill(Qt::transparent);
+  QPainter painter(&filling);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(Bgr(peg ? Red : Black)));
+  painter.drawEllipse(circle);
+  painter.end();
+  QPixmapCache::insert(key, filling);
+  return filling;
+}
+
+// All holes look alike, and filling 122 antialiased circles was a good part of
+// the first paint, so the filling is drawn once and laid on: a filling laid on
+// clear blends over the board exactly as one drawn there. The edge is drawn in
+// place, as laying it on the same way would not come out the very same.
 void PegHoleWidget::paintEvent(QPaintEvent*) {
+  const QRectF circle = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   QPainter painter(this);
+  painter.drawPixmap(0, 0, holeFilling(size(), devicePixelRatioF(), peg_, circle));
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QPen(QColor(Bgr(LightGrey)), 1));
-  painter.setBrush(QColor(Bgr(peg_ ? Red : Black)));
-  painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(circle);
 }
 
 PegBoard::PegBoard(QWidget* client, QLabel* score, QLabel* muggins, PegPause pause)

@@ -3,8 +3,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QList>
+#include <QResource>
 #include <QSet>
 #include <gtest/gtest.h>
+
+#include "assets/boardstretch.h"
 
 namespace vantrell {
 namespace {
@@ -151,6 +154,20 @@ TEST(BoardPicture, SixHundredByTwoHundredEightyInAtMost256Colours) {
   EXPECT_LE(colourCount(stored), 256);
   EXPECT_EQ(stored.format(), QImage::Format_Indexed8);
   EXPECT_LE(stored.colorCount(), 256);
+}
+
+// The board's size at 100 % is stretched when the program is built; it must be
+// the very picture that stretching the texture on the spot gives, as every other
+// size still is.
+TEST(BoardPicture, StretchedAheadAsOnTheSpot) {
+  const QSize board(602, 255);
+  EXPECT_TRUE(QResource(StretchedWoodResource(board)).isValid());
+  const QImage wood(":/board.png");
+  for (qreal ratio : {1.0, 2.0}) {
+    const QPixmap stretched = StretchedBoardPixmap(board, ratio);
+    EXPECT_EQ(stretched.deviceIndependentSize(), QSizeF(board)) << ratio;
+    EXPECT_EQ(stretched.toImage().convertToFormat(QImage::Format_RGB32), StretchWood(wood, board * ratio)) << ratio;
+  }
 }
 
 TEST(ProgramIcon, ThirtyTwoSquareInSixteenColoursWithLargerDrawings) {

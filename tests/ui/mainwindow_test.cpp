@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -98,6 +99,28 @@ TEST_F(MainWindowTest, ControlsStandWhereTheDesignPutsThem) {
   EXPECT_TRUE(f.bold());
   EXPECT_EQ(f.family(), QStringLiteral("Comic Sans MS"));
   EXPECT_DOUBLE_EQ(find<QLabel>(QStringLiteral("lblScore"))->font().pointSizeF(), 8.25);
+}
+
+// A hole is a circle with a light grey edge, black or red with the peg, drawn
+// smoothly over the wood: what shows must be the very pixels of such a circle
+// drawn straight onto the board, whatever shortcut the painting takes.
+TEST_F(MainWindowTest, HolesAreSmoothCirclesOverTheWood) {
+  window->pegBoard().hole(3)->setPeg(true);
+  for (PegHole h : {2, 3, 30}) {
+    PegHoleWidget* hole = window->pegBoard().hole(h);
+    const QRect box = hole->geometry();
+    const QImage shown = client()->grab(box).toImage();
+    hole->hide();
+    QImage expected = client()->grab(box).toImage();
+    hole->show();
+    QPainter painter(&expected);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xC0, 0xC0, 0xC0), 1));
+    painter.setBrush(hole->hasPeg() ? QColor(0xFF, 0, 0) : QColor(0, 0, 0));
+    painter.drawEllipse(QRectF(0, 0, box.width(), box.height()).adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.end();
+    EXPECT_EQ(shown, expected) << h;
+  }
 }
 
 TEST_F(MainWindowTest, StartsWithNoGameInPlay) {
