@@ -6,7 +6,6 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 #include <QHash>
-#include <QLabel>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -113,16 +112,10 @@ void handle(QAccessibleEvent* event) {
 }
 
 // The claim window asks a question that must be answered: it reads as an
-// alert, with its question as the description.
+// alert; the window gives its question as its description.
 class ClaimAlert : public QAccessibleWidget {
  public:
   explicit ClaimAlert(QWidget* window) : QAccessibleWidget(window, QAccessible::AlertMessage) {}
-  QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Description) {
-      if (const auto* question = widget()->findChild<QLabel*>(QStringLiteral("lblPtCount"))) return question->text();
-    }
-    return QAccessibleWidget::text(t);
-  }
 };
 
 // A card place is a picture whatever it shows, named by its card. A hand card

@@ -38,7 +38,8 @@ class ClaimWindow : public GameDialog {
   explicit ClaimWindow(QWidget* mainWindow)
       : GameDialog(mainWindow, ClaimWindowDesign) {
     SetBackground(this, Blue);
-    BuildLabel(this, Question);
+    // A screen reader reads the question with the window.
+    setAccessibleDescription(BuildLabel(this, Question)->text());
     for (int i = 0; i < ButtonCount; ++i) {
       const QByteArray name = "btnScore(" + QByteArray::number(i) + ")";
       const QByteArray text = QByteArray::number(i);

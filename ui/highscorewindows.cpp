@@ -78,10 +78,11 @@ const ControlSpec NameWindowLabels[] = {
     {.kind = ControlKind::Label, .name = "lblMsg", .left = 120, .top = 600, .width = 3855,
      .height = 375, .text = "You have achieved a high score!", .points = 9.75,
      .alignment = Qt::AlignHCenter | Qt::AlignVCenter, .foreground = Blue, .background = LightYellow},
-    {.kind = ControlKind::Label, .name = "lblName", .left = 120, .top = 1200, .width = 2295,
-     .height = 375, .text = "Please enter your name:", .points = 9.75,
-     .alignment = Qt::AlignLeft | Qt::AlignVCenter, .foreground = Blue, .background = LightYellow},
 };
+const ControlSpec NameLabel = {
+    .kind = ControlKind::Label, .name = "lblName", .left = 120, .top = 1200, .width = 2295,
+    .height = 375, .text = "Please enter your name:", .points = 9.75,
+    .alignment = Qt::AlignLeft | Qt::AlignVCenter, .foreground = Blue, .background = LightYellow};
 const ControlSpec NameBox = {.kind = ControlKind::TextBox, .name = "txtName", .left = 120,
                              .top = 1560, .width = 2295, .height = 465, .points = 12};
 const ControlSpec NameWindowOk = {.kind = ControlKind::Button, .name = "btnOK", .left = 2880,
@@ -133,6 +134,7 @@ QString AskHighScoreName(QWidget* mainWindow) {
   GameDialog window(mainWindow, NameWindow);
   SetBackground(&window, LightYellow);
   for (const ControlSpec& design : NameWindowLabels) BuildLabel(&window, design);
+  QLabel* lblName = BuildLabel(&window, NameLabel);
 
   auto* txtName = new QLineEdit(&window);
   txtName->setObjectName(QString::fromLatin1(NameBox.name));
@@ -143,7 +145,7 @@ QString AskHighScoreName(QWidget* mainWindow) {
   txtName->setMaxLength(MaxNameLength);
   txtName->setValidator(new NameValidator(txtName));
   // The label names the box for a screen reader.
-  window.findChild<QLabel*>(QStringLiteral("lblName"))->setBuddy(txtName);
+  lblName->setBuddy(txtName);
 
   QPushButton* btnOK = buildOkButton(&window, NameWindowOk);
   btnOK->setPalette(QApplication::palette(btnOK));

@@ -135,15 +135,9 @@ PegBoard::PegBoard(QWidget* client, QLabel* score, QLabel* muggins, PegPause pau
 void PegBoard::buildScale(QWidget* client) {
   int line = 0, label = 0;
   auto addLabel = [&](int value, int left, int top, int width) {
-    ControlSpec design;
-    design.name = "";
-    design.left = left;
-    design.top = top;
-    design.width = width;
-    design.height = 255;
-    design.points = 8.25;
-    design.alignment = Qt::AlignCenter;
-    design.foreground = Black;
+    const ControlSpec design = {.kind = ControlKind::Label, .left = left, .top = top, .width = width,
+                                .height = 255, .points = 8.25, .alignment = Qt::AlignCenter,
+                                .foreground = Black};
     QLabel* l = BuildLabel(client, design);
     l->setText(QString::number(value));
     l->setObjectName(QStringLiteral("lblPts(%1)").arg(label++));

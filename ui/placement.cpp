@@ -210,8 +210,8 @@ QSizeF OuterSizeTwips(const QWidget* window, const QWidget* standIn) {
 }
 
 QPoint OuterPosTwips(const QWidget* window) {
-  const QPointF corner = QPointF(window->geometry().topLeft()) -
-                         QPointF(reportedFrame(window).left(), reportedFrame(window).top());
+  const QMarginsF frame = reportedFrame(window);
+  const QPointF corner = QPointF(window->geometry().topLeft()) - QPointF(frame.left(), frame.top());
   return (corner * TwipsPerPixel).toPoint();
 }
 
