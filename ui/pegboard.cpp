@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <limits>
+#include <vector>
 
 #include "assets/pictures.h"
 #include "ui/controls.h"
@@ -119,56 +120,76 @@ void PegHoleWidget::paintEvent(QPaintEvent*) {
   painter.drawEllipse(circle);
 }
 
+namespace {
+
+// The wood with its scale: a mark at every fifth point, a tick line and the
+// value above and below it. The scale is decoration that nothing refers to once
+// the window stands, so the board picture paints it over the wood rather than
+// holding 75 widgets of its own.
+class BoardPicture : public QLabel {
+ public:
+  explicit BoardPicture(QWidget* client) : QLabel(client) {
+    setObjectName(QStringLiteral("imgBoard"));
+    setGeometry(TwipsRect(240, 120, 9060, 3855));
+    setFrameShape(QFrame::Box);
+    setLineWidth(1);
+    setPixmap(StretchedBoardPixmap(contentsRect().size(), devicePixelRatioF()));
+    setAccessibleName(QStringLiteral("Peg board"));
+    addScale();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    const QColor black(Bgr(Black));
+    for (const QRect& tick : ticks_) painter.fillRect(tick, black);
+    painter.setFont(font_);
+    painter.setPen(black);
+    for (const Value& value : values_) painter.drawText(value.box, Qt::AlignCenter, value.text);
+  }
+
+ private:
+  struct Value { QRect box; QString text; };
+
+  // Marks are laid out in the client area's twips and kept in the board's pixels.
+  void addScale() {
+    const QPoint origin = pos();
+    auto addValue = [&](int value, int left, int top, int width) {
+      values_.push_back({TwipsRect(left, top, width, 255).translated(-origin), QString::number(value)});
+    };
+    auto addTick = [&](QPoint from, QPoint to) {
+      ticks_.push_back(QRect(from, to).normalized().translated(-origin));
+    };
+    struct Row { int top; int first; int step; };
+    const Row rows[] = {{kFirstRowTop, 0, 5}, {kSecondRowTop, 60, -5}, {kThirdRowTop, 65, 5}, {kFourthRowTop, 120, -5}};
+    for (const Row& row : rows) {
+      for (int k = 0; k <= 5; ++k) {
+        const int x = 960 + 1320 * k;
+        const int value = row.first + row.step * k;
+        addTick(TwipsPoint(x, row.top - 120), TwipsPoint(x, row.top + 240) - QPoint(0, 1));
+        const bool wide = value >= 100;
+        addValue(value, wide ? x - 240 : x - 120, row.top - 360, wide ? 495 : 255);
+        addValue(value, wide ? x - 240 : x - 120, row.top + 240, wide ? 495 : 255);
+      }
+    }
+    // The mark for 30 lies in the first turn, the only horizontal one.
+    addTick(TwipsPoint(8640, 2010), TwipsPoint(9000, 2010) - QPoint(1, 0));
+    addValue(30, 8400, 1890, 255);
+    addValue(30, 9000, 1890, 255);
+  }
+
+  QFont font_ = GameFont(8.25, true);
+  std::vector<QRect> ticks_;
+  std::vector<Value> values_;
+};
+
+}  // namespace
+
 PegBoard::PegBoard(QWidget* client, QLabel* score, QLabel* muggins, PegPause pause)
     : score_(score), muggins_(muggins), pause_(std::move(pause)) {
-  auto* board = new QLabel(client);
-  board->setObjectName(QStringLiteral("imgBoard"));
-  board->setGeometry(TwipsRect(240, 120, 9060, 3855));
-  board->setFrameShape(QFrame::Box);
-  board->setLineWidth(1);
-  board->setPixmap(StretchedBoardPixmap(board->contentsRect().size(), board->devicePixelRatioF()));
-  board->setAccessibleName(QStringLiteral("Peg board"));
-  buildScale(client);
+  new BoardPicture(client);
   for (PegHole h = FirstHole; h <= LastHole; ++h) holes_[h] = new PegHoleWidget(client, h);
-}
-
-void PegBoard::buildScale(QWidget* client) {
-  int line = 0, label = 0;
-  auto addLabel = [&](int value, int left, int top, int width) {
-    const ControlSpec design = {.kind = ControlKind::Label, .left = left, .top = top, .width = width,
-                                .height = 255, .points = 8.25, .alignment = Qt::AlignCenter,
-                                .foreground = Black};
-    QLabel* l = BuildLabel(client, design);
-    l->setText(QString::number(value));
-    l->setObjectName(QStringLiteral("lblPts(%1)").arg(label++));
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-  };
-  auto addLine = [&](const QString& name, QRect pixels) {
-    auto* l = new QWidget(client);
-    l->setObjectName(name);
-    l->setGeometry(pixels);
-    SetBackground(l, Black);
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);
-  };
-  struct Row { int top; int first; int step; };
-  const Row rows[] = {{kFirstRowTop, 0, 5}, {kSecondRowTop, 60, -5}, {kThirdRowTop, 65, 5}, {kFourthRowTop, 120, -5}};
-  for (const Row& row : rows) {
-    for (int k = 0; k <= 5; ++k) {
-      const int x = 960 + 1320 * k;
-      const int value = row.first + row.step * k;
-      const QPoint top = TwipsPoint(x, row.top - 120);
-      const QPoint bottom = TwipsPoint(x, row.top + 240);
-      addLine(QStringLiteral("linPts(%1)").arg(line++), QRect(top.x(), top.y(), 1, bottom.y() - top.y()));
-      const bool wide = value >= 100;
-      addLabel(value, wide ? x - 240 : x - 120, row.top - 360, wide ? 495 : 255);
-      addLabel(value, wide ? x - 240 : x - 120, row.top + 240, wide ? 495 : 255);
-    }
-  }
-  // The mark for 30 lies in the first turn, the only horizontal one.
-  const QPoint from = TwipsPoint(8640, 2010), to = TwipsPoint(9000, 2010);
-  addLine(QStringLiteral("Line1"), QRect(from.x(), from.y(), to.x() - from.x(), 1));
-  addLabel(30, 8400, 1890, 255);
-  addLabel(30, 9000, 1890, 255);
 }
 
 PegHole PegBoard::Reset() {

@@ -51,8 +51,6 @@ class PegBoard {
   PegHoleWidget* hole(PegHole h) const { return holes_.at(static_cast<std::size_t>(h)); }
 
  private:
-  void buildScale(QWidget* client);
-
   std::array<PegHoleWidget*, LastHole + 1> holes_{};  // index 0 unused: the index is the hole
   QLabel* score_;
   QLabel* muggins_;

@@ -86,11 +86,6 @@ TEST_F(MainWindowTest, ControlsStandWhereTheDesignPutsThem) {
     }
   }
   EXPECT_EQ(client()->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^shpPeg\\(\\d+\\)$"))).size(), 122);
-  EXPECT_EQ(client()->findChildren<QLabel*>(QRegularExpression(QStringLiteral("^lblPts\\(\\d+\\)$"))).size(), 50);
-  EXPECT_EQ(client()->findChildren<QWidget*>(QRegularExpression(QStringLiteral("^linPts\\(\\d+\\)$"))).size(), 24);
-  // The mark for 30 is the only horizontal one, between holes 31 and 32.
-  QWidget* line1 = find(QStringLiteral("Line1"));
-  EXPECT_EQ(line1->geometry(), QRect(TwipsPoint(8640, 2010), QSize(Px(9000) - Px(8640), 1)));
 
   EXPECT_EQ(find<QLabel>(QStringLiteral("lblHandNoMsg"))->text(), QStringLiteral("Hands Left:"));
   EXPECT_EQ(find<QGroupBox>(QStringLiteral("fraCrib"))->title(), QStringLiteral("The Crib"));
@@ -99,6 +94,38 @@ TEST_F(MainWindowTest, ControlsStandWhereTheDesignPutsThem) {
   EXPECT_TRUE(f.bold());
   EXPECT_EQ(f.family(), QStringLiteral("Comic Sans MS"));
   EXPECT_DOUBLE_EQ(find<QLabel>(QStringLiteral("lblScore"))->font().pointSizeF(), 8.25);
+}
+
+// The scale is painted on the wood: a one-pixel black tick at every fifth
+// point, the 30 mark lying across the first turn, and a value in black above
+// and below each tick.
+TEST_F(MainWindowTest, ScaleMarksStandWhereTheDesignPutsThem) {
+  const QImage shown = client()->grab().toImage();
+  auto black = [&](int x, int y) { return shown.pixel(x, y) == qRgb(0, 0, 0); };
+  // Text is smoothed, so its ink is near black rather than black; no wood is that dark.
+  auto blackIn = [&](QRect box) {
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x)
+        if (qMax(qMax(qRed(shown.pixel(x, y)), qGreen(shown.pixel(x, y))), qBlue(shown.pixel(x, y))) < 64) return true;
+    return false;
+  };
+  struct Row { int top; int first; int step; };
+  for (const Row& row : {Row{480, 0, 5}, Row{3360, 60, -5}, Row{2400, 65, 5}, Row{1440, 120, -5}}) {
+    for (int k = 0; k <= 5; ++k) {
+      const int x = 960 + 1320 * k;
+      const int value = row.first + row.step * k;
+      for (int y = Px(row.top - 120); y < Px(row.top + 240); ++y) {
+        ASSERT_TRUE(black(Px(x), y)) << value << " at " << y;
+        ASSERT_FALSE(black(Px(x) - 1, y) && black(Px(x) + 1, y)) << value << " is wider than a pixel";
+      }
+      const int left = value >= 100 ? x - 240 : x - 120, width = value >= 100 ? 495 : 255;
+      EXPECT_TRUE(blackIn(TwipsRect(left, row.top - 360, width, 255))) << value << " above";
+      EXPECT_TRUE(blackIn(TwipsRect(left, row.top + 240, width, 255))) << value << " below";
+    }
+  }
+  for (int x = Px(8640); x < Px(9000); ++x) EXPECT_TRUE(black(x, Px(2010))) << x;
+  EXPECT_TRUE(blackIn(TwipsRect(8400, 1890, 255, 255)));
+  EXPECT_TRUE(blackIn(TwipsRect(9000, 1890, 255, 255)));
 }
 
 // A hole is a circle with a light grey edge, black or red with the peg, drawn
