@@ -1,6 +1,7 @@
 #include "ui/pegboard.h"
 
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <limits>
@@ -141,12 +142,16 @@ class BoardPicture : public QLabel {
  protected:
   void paintEvent(QPaintEvent* event) override {
     QLabel::paintEvent(event);
+    // A peg step repaints a hole's box only; laying out all fifty values for it would be waste.
+    const QRect dirty = event->rect();
     QPainter painter(this);
     const QColor black(Bgr(Black));
-    for (const QRect& tick : ticks_) painter.fillRect(tick, black);
+    for (const QRect& tick : ticks_)
+      if (tick.intersects(dirty)) painter.fillRect(tick, black);
     painter.setFont(font_);
     painter.setPen(black);
-    for (const Value& value : values_) painter.drawText(value.box, Qt::AlignCenter, value.text);
+    for (const Value& value : values_)
+      if (value.box.intersects(dirty)) painter.drawText(value.box, Qt::AlignCenter, value.text);
   }
 
  private:
