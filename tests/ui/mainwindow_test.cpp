@@ -103,11 +103,24 @@ TEST_F(MainWindowTest, ScaleMarksStandWhereTheDesignPutsThem) {
   const QImage shown = client()->grab().toImage();
   auto black = [&](int x, int y) { return shown.pixel(x, y) == qRgb(0, 0, 0); };
   // Text is smoothed, so its ink is near black rather than black; no wood is that dark.
-  auto blackIn = [&](QRect box) {
-    for (int y = box.top(); y <= box.bottom(); ++y)
-      for (int x = box.left(); x <= box.right(); ++x)
-        if (qMax(qMax(qRed(shown.pixel(x, y)), qGreen(shown.pixel(x, y))), qBlue(shown.pixel(x, y))) < 64) return true;
-    return false;
+  auto ink = [&](int x, int y) {
+    const QRgb p = shown.pixel(x, y);
+    return qMax(qMax(qRed(p), qGreen(p)), qBlue(p)) < 64;
+  };
+  // Where a value's ink lies in its box: every value is digits of one font, so
+  // each sits at the same height in its box and in the middle across it.
+  struct Ink { QRect box; QRect drawn; };
+  std::vector<Ink> values;
+  // The board's own frame line is left out: the top values touch it.
+  const QRect wood = find(QStringLiteral("imgBoard"))->geometry().adjusted(1, 1, -1, -1);
+  auto addValue = [&](int left, int top, int width, QRect tick) {
+    const QRect box = TwipsRect(left, top, width, 255);
+    const QRect around = box.adjusted(-3, -3, 3, 3) & wood;
+    QRect drawn;
+    for (int y = around.top(); y <= around.bottom(); ++y)
+      for (int x = around.left(); x <= around.right(); ++x)
+        if (!tick.contains(x, y) && ink(x, y)) drawn |= QRect(x, y, 1, 1);
+    values.push_back({box, drawn});
   };
   struct Row { int top; int first; int step; };
   for (const Row& row : {Row{480, 0, 5}, Row{3360, 60, -5}, Row{2400, 65, 5}, Row{1440, 120, -5}}) {
@@ -119,13 +132,25 @@ TEST_F(MainWindowTest, ScaleMarksStandWhereTheDesignPutsThem) {
         ASSERT_FALSE(black(Px(x) - 1, y) && black(Px(x) + 1, y)) << value << " is wider than a pixel";
       }
       const int left = value >= 100 ? x - 240 : x - 120, width = value >= 100 ? 495 : 255;
-      EXPECT_TRUE(blackIn(TwipsRect(left, row.top - 360, width, 255))) << value << " above";
-      EXPECT_TRUE(blackIn(TwipsRect(left, row.top + 240, width, 255))) << value << " below";
+      const QRect tick(QPoint(Px(x), Px(row.top - 120)), QPoint(Px(x), Px(row.top + 240) - 1));
+      addValue(left, row.top - 360, width, tick);
+      addValue(left, row.top + 240, width, tick);
     }
   }
   for (int x = Px(8640); x < Px(9000); ++x) EXPECT_TRUE(black(x, Px(2010))) << x;
-  EXPECT_TRUE(blackIn(TwipsRect(8400, 1890, 255, 255)));
-  EXPECT_TRUE(blackIn(TwipsRect(9000, 1890, 255, 255)));
+  const QRect line1(QPoint(Px(8640), Px(2010)), QPoint(Px(9000) - 1, Px(2010)));
+  addValue(8400, 1890, 255, line1);
+  addValue(9000, 1890, 255, line1);
+
+  ASSERT_EQ(values.size(), 50u);
+  const int drop = values.front().drawn.top() - values.front().box.top();
+  for (const Ink& v : values) {
+    ASSERT_FALSE(v.drawn.isEmpty()) << "no value in the box at " << v.box.x() << "," << v.box.y();
+    EXPECT_TRUE(v.box.contains(v.drawn)) << v.box.x() << "," << v.box.y();
+    EXPECT_EQ(v.drawn.top() - v.box.top(), drop) << v.box.x() << "," << v.box.y();
+    EXPECT_LE(std::abs((v.drawn.left() + v.drawn.right()) - (v.box.left() + v.box.right())), 2)
+        << v.box.x() << "," << v.box.y();
+  }
 }
 
 // A hole is a circle with a light grey edge, black or red with the peg, drawn
