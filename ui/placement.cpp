@@ -64,7 +64,21 @@ QMarginsF reportedFrame(const QWidget* window) {
     return extents ? *extents / window->devicePixelRatio() : QMarginsF();
   }
 #endif
-  return QMarginsF(FrameMargins(window));
+  const QWindow* handle = window->windowHandle();
+  return handle ? QMarginsF(handle->frameMargins()) : QMarginsF();
+}
+
+// The outer size of a window in twips, fractions of a twip kept, and its outer
+// top-left corner in twips of the screen, around the given frame.
+QSizeF outerSizeTwips(const QWidget* window, const QMarginsF& frame) {
+  const QSize inner = window->size();
+  return QSizeF((inner.width() + frame.left() + frame.right()) * TwipsPerPixel,
+                (inner.height() + frame.top() + frame.bottom()) * TwipsPerPixel);
+}
+
+QPoint outerPosTwips(const QWidget* window, const QMarginsF& frame) {
+  const QPointF corner = QPointF(window->geometry().topLeft()) - QPointF(frame.left(), frame.top());
+  return (corner * TwipsPerPixel).toPoint();
 }
 
 // Re-places a window whenever the window manager reports a frame for it other
@@ -157,13 +171,10 @@ void placeAndWatch(QWidget* window, const std::function<void()>& place) {
 }
 
 // Puts a window's outer corner at (left, top) twips by placing its client area
-// inside the frame the window manager reports, or the stand-in's until then.
-// Qt's own frame-inclusive move would trust a frame Qt may not have learnt yet
-// while the window manager is starting, and land the client where the frame
-// belongs.
-void placeOuterAt(QWidget* window, int left, int top, const QWidget* standIn = nullptr) {
-  QMarginsF frame = reportedFrame(window);
-  if (frame.isNull() && standIn) frame = reportedFrame(standIn);
+// inside `frame`. Qt's own frame-inclusive move would trust a frame Qt may not
+// have learnt yet while the window manager is starting, and land the client
+// where the frame belongs.
+void placeOuterAt(QWidget* window, const QMarginsF& frame, int left, int top) {
   const QPoint client(qRound(left / double(TwipsPerPixel) + frame.left()),
                       qRound(top / double(TwipsPerPixel) + frame.top()));
   window->setGeometry(QRect(client, window->size()));
@@ -173,27 +184,28 @@ void centreOnScreenNow(QWidget* window) {
   const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect display = screen->geometry();
-  const QSizeF outer = OuterSizeTwips(window);
+  const QMarginsF frame = reportedFrame(window);
+  const QSizeF outer = outerSizeTwips(window, frame);
   const int left = HalfOfDifference(Twips(display.width()) - outer.width());
   const int top = HalfOfDifference(Twips(display.height()) - outer.height());
-  placeOuterAt(window, Twips(display.left()) + left, Twips(display.top()) + top);
+  placeOuterAt(window, frame, Twips(display.left()) + left, Twips(display.top()) + top);
 }
 
+// Each frame is asked of the window manager once: every question is a round trip.
 void centreOverNow(QWidget* window, const QWidget* mainWindow) {
-  const QSizeF outer = OuterSizeTwips(window, mainWindow);
-  const QSizeF mainOuter = OuterSizeTwips(mainWindow);
-  const QPoint mainPos = OuterPosTwips(mainWindow);
+  const QMarginsF mainFrame = reportedFrame(mainWindow);
+  // Until the window manager has framed the window, the main window's frame is the best guess.
+  const QMarginsF ownFrame = reportedFrame(window);
+  const QMarginsF frame = ownFrame.isNull() ? mainFrame : ownFrame;
+  const QSizeF outer = outerSizeTwips(window, frame);
+  const QSizeF mainOuter = outerSizeTwips(mainWindow, mainFrame);
+  const QPoint mainPos = outerPosTwips(mainWindow, mainFrame);
   const int top = HalfOfDifference(mainOuter.height() - outer.height()) + mainPos.y();
   const int left = HalfOfDifference(mainOuter.width() - outer.width()) + mainPos.x();
-  placeOuterAt(window, left, top, mainWindow);
+  placeOuterAt(window, frame, left, top);
 }
 
 }  // namespace
-
-QMargins FrameMargins(const QWidget* window) {
-  const QWindow* handle = window->windowHandle();
-  return handle ? handle->frameMargins() : QMargins();
-}
 
 int HalfOfDifference(double twips) {
   // lrint rounds halves to even in the default rounding mode.
@@ -201,19 +213,7 @@ int HalfOfDifference(double twips) {
   return static_cast<int>(whole / 2);
 }
 
-QSizeF OuterSizeTwips(const QWidget* window, const QWidget* standIn) {
-  QMarginsF m = reportedFrame(window);
-  if (m.isNull() && standIn) m = reportedFrame(standIn);
-  const QSize inner = window->size();
-  return QSizeF((inner.width() + m.left() + m.right()) * TwipsPerPixel,
-                (inner.height() + m.top() + m.bottom()) * TwipsPerPixel);
-}
-
-QPoint OuterPosTwips(const QWidget* window) {
-  const QMarginsF frame = reportedFrame(window);
-  const QPointF corner = QPointF(window->geometry().topLeft()) - QPointF(frame.left(), frame.top());
-  return (corner * TwipsPerPixel).toPoint();
-}
+QPoint OuterPosTwips(const QWidget* window) { return outerPosTwips(window, reportedFrame(window)); }
 
 void MoveOuterToTwips(QWidget* window, int left, int top) {
   // move() places a top-level window by its frame's corner.

@@ -3,10 +3,7 @@
 // the high-score windows centred over the main window, all by outer size (title
 // bar, menu bar and border included).
 
-#include <QMargins>
 #include <QPoint>
-#include <QSize>
-#include <QSizeF>
 
 class QWidget;
 
@@ -16,15 +13,6 @@ namespace vantrell {
 // whole twip (halves to even), then halved in whole numbers toward zero, so
 // 2311 gives 1155 and -691 gives -345.
 int HalfOfDifference(double twips);
-
-// The frame the window manager has put around a top-level window, in pixels;
-// none until it has framed the window.
-QMargins FrameMargins(const QWidget* window);
-
-// The outer size of a window in twips, fractions of a twip kept. Until the
-// window manager has framed a window its frame is not known; the frame of
-// `standIn`, when given and framed, serves as the best guess.
-QSizeF OuterSizeTwips(const QWidget* window, const QWidget* standIn = nullptr);
 
 // The outer top-left corner of a window, in twips of the screen.
 QPoint OuterPosTwips(const QWidget* window);
