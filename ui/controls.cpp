@@ -24,6 +24,12 @@ void SetBackground(QWidget* widget, std::uint32_t bgr) {
   widget->setAutoFillBackground(true);
 }
 
+void SetCounter(QLabel* counter, const QString& caption, const QString& value) {
+  const QString name = caption + QStringLiteral(": ") + value;
+  if (counter->accessibleName() != name) counter->setAccessibleName(name);
+  if (counter->text() != value) counter->setText(value);
+}
+
 QRect DesignRect(const ControlSpec& design) {
   return TwipsRect(design.left, design.top, design.width, design.height);
 }

@@ -70,6 +70,10 @@ QRect DesignRect(const ControlSpec& design);
 QLabel* BuildLabel(QWidget* parent, const ControlSpec& design);
 QPushButton* BuildButton(QWidget* parent, const ControlSpec& design);
 
+// A counter label shows its value, and a screen reader hears it with its
+// caption ("Score: 12"); what does not change is not set, nor announced, again.
+void SetCounter(QLabel* counter, const QString& caption, const QString& value);
+
 // Paints a widget's background in one of the design's colours.
 void SetBackground(QWidget* widget, std::uint32_t bgr);
 

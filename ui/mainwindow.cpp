@@ -1,6 +1,5 @@
 #include "ui/mainwindow.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -132,12 +131,12 @@ void MainWindow::buildLowerPart(QWidget* client) {
     placeHandCard(i);
   }
 
-  cribFrame_ = new CribFrame(QString::fromUtf8(CribFrameDesign.text), client);
-  cribFrame_->setObjectName(QString::fromLatin1(CribFrameDesign.name));
-  cribFrame_->setGeometry(DesignRect(CribFrameDesign));
-  cribFrame_->setFont(GameFont(CribFrameDesign.points, CribFrameDesign.bold));
+  auto* cribFrame = new CribFrame(QString::fromUtf8(CribFrameDesign.text), client);
+  cribFrame->setObjectName(QString::fromLatin1(CribFrameDesign.name));
+  cribFrame->setGeometry(DesignRect(CribFrameDesign));
+  cribFrame->setFont(GameFont(CribFrameDesign.points, CribFrameDesign.bold));
   for (int i = 0; i < 4; ++i) {
-    crib_[i] = new CardPlace(cribFrame_, QStringLiteral("imgCrib(%1)").arg(i));
+    crib_[i] = new CardPlace(cribFrame, QStringLiteral("imgCrib(%1)").arg(i));
     crib_[i]->setGeometry(TwipsRect(120 + 600 * i, 240, kCardWidth, kCardHeight));
   }
 
@@ -221,9 +220,7 @@ void MainWindow::SetActionVisible(bool visible) { sendToCrib_->setVisible(visibl
 void MainWindow::SetCountHandVisible(bool visible) { computeHand_->setVisible(visible); }
 void MainWindow::SetCountCribVisible(bool visible) { computeCrib_->setVisible(visible); }
 void MainWindow::ShowHandsLeft(std::int16_t count) {
-  const QString name = QStringLiteral("Hands left: %1").arg(count);
-  if (name != handsLeft_->accessibleName()) handsLeft_->setAccessibleName(name);
-  handsLeft_->setText(QString::number(count));
+  SetCounter(handsLeft_, QStringLiteral("Hands left"), QString::number(count));
 }
 
 void MainWindow::ShowMessage(const std::string& text, const std::string& title) {

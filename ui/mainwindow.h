@@ -14,7 +14,6 @@
 
 class QLabel;
 class QPushButton;
-class QGroupBox;
 class QAction;
 class QMenu;
 
@@ -87,7 +86,6 @@ class MainWindow : public QMainWindow, public GameView {
   std::array<int, 6> handTopTwips_{};
   std::array<CardPlace*, 4> crib_{};
   CardPlace* deck_ = nullptr;
-  QGroupBox* cribFrame_ = nullptr;
   QPushButton* sendToCrib_ = nullptr;
   QPushButton* computeHand_ = nullptr;
   QPushButton* computeCrib_ = nullptr;

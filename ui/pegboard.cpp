@@ -40,15 +40,6 @@ qint64 addToTally(const QString& shown, std::int16_t muggins) {
   return tally + muggins;
 }
 
-// A counter shows its value, and a screen reader hears it with its caption;
-// a value that does not change is not announced again.
-void setCounter(QLabel* counter, const QString& caption, const QString& value) {
-  const QString name = QStringLiteral("%1: %2").arg(caption, value);
-  if (counter->text() == value && counter->accessibleName() == name) return;
-  counter->setAccessibleName(name);
-  counter->setText(value);
-}
-
 }  // namespace
 
 QPoint HoleTopLeftTwips(PegHole h) {
@@ -200,7 +191,7 @@ PegBoard::PegBoard(QWidget* client, QLabel* score, QLabel* muggins, PegPause pau
 PegHole PegBoard::Reset() {
   holes_[FirstHole]->setPeg(true);
   for (PegHole h = FirstHole + 1; h <= LastHole; ++h) holes_[h]->setPeg(false);
-  setCounter(score_, QStringLiteral("Score"), QStringLiteral("0"));
+  SetCounter(score_, QStringLiteral("Score"), QStringLiteral("0"));
   current_ = FirstHole;
   return current_;
 }
@@ -221,8 +212,8 @@ PegHole PegBoard::Peg(std::int16_t points, std::int16_t muggins) {
   current_ = h;
   if (h != from) holes_[from]->setPeg(false);
   holes_[h]->setPeg(true);
-  setCounter(score_, QStringLiteral("Score"), QString::number(h - 1));
-  setCounter(muggins_, QStringLiteral("Muggins"), QString::number(addToTally(muggins_->text(), muggins)));
+  SetCounter(score_, QStringLiteral("Score"), QString::number(h - 1));
+  SetCounter(muggins_, QStringLiteral("Muggins"), QString::number(addToTally(muggins_->text(), muggins)));
   // Painted now, like the flashes: the player sees the arrival at once,
   // whatever the program does next.
   for (QWidget* w : {static_cast<QWidget*>(holes_[h]), static_cast<QWidget*>(score_), static_cast<QWidget*>(muggins_)})
