@@ -13,6 +13,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/cardplace.h"
+
 namespace vantrell {
 namespace {
 
@@ -67,8 +69,10 @@ bool hidden(QObject* object) {
 // Sends the name an object reads now, unless it is the one last sent for it.
 void announceName(QObject* object) {
   QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-  if (!iface || !remember(object, iface->text(QAccessible::Name))) return;
-  if (sendWithText(iface, "accessible-name", iface->text(QAccessible::Name))) return;
+  if (!iface) return;
+  const QString name = iface->text(QAccessible::Name);
+  if (!remember(object, name)) return;
+  if (sendWithText(iface, "accessible-name", name)) return;
   QAccessibleEvent event(object, QAccessible::NameChanged);
   forward(&event);
 }
@@ -111,26 +115,21 @@ void handle(QAccessibleEvent* event) {
   forward(event);
 }
 
-// The claim window asks a question that must be answered: it reads as an
-// alert; the window gives its question as its description.
-class ClaimAlert : public QAccessibleWidget {
- public:
-  explicit ClaimAlert(QWidget* window) : QAccessibleWidget(window, QAccessible::AlertMessage) {}
-};
-
 // A card place is a picture whatever it shows, named by its card. A hand card
 // can be chosen for the crib: raised, it is "selected".
 class CardPlaceAccessible : public QAccessibleWidget {
  public:
-  CardPlaceAccessible(QWidget* place, bool hand) : QAccessibleWidget(place, QAccessible::Graphic), hand_(hand) {}
+  CardPlaceAccessible(CardPlace* place, bool hand)
+      : QAccessibleWidget(place, QAccessible::Graphic), place_(place), hand_(hand) {}
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
     s.selectable = hand_;
-    s.selected = hand_ && widget()->property("raised").toBool();
+    s.selected = place_->raised();  // only hand cards are ever raised
     return s;
   }
 
  private:
+  CardPlace* place_;
   bool hand_;
 };
 
@@ -138,12 +137,12 @@ QAccessibleInterface* gameAccessible(const QString& className, QObject* object) 
   auto* widget = qobject_cast<QWidget*>(object);
   if (!widget) return nullptr;
   const QString name = widget->objectName();
-  if (className == QLatin1String("QDialog") && name == QLatin1String("frmYourPtCount")) return new ClaimAlert(widget);
-  if (className == QLatin1String("QLabel")) {
-    const bool hand = name.startsWith(QLatin1String("imgHand("));
-    if (hand || name.startsWith(QLatin1String("imgCrib(")) || name == QLatin1String("imgDeck"))
-      return new CardPlaceAccessible(widget, hand);
-  }
+  // The claim window asks a question that must be answered: it reads as an
+  // alert; the window gives its question as its description.
+  if (className == QLatin1String("QDialog") && name == QLatin1String("frmYourPtCount"))
+    return new QAccessibleWidget(widget, QAccessible::AlertMessage);
+  if (auto* place = dynamic_cast<CardPlace*>(widget))
+    return new CardPlaceAccessible(place, name.startsWith(QLatin1String("imgHand(")));
   return nullptr;
 }
 

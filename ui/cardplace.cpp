@@ -28,7 +28,6 @@ void CardPlace::show(Picture picture) {
 void CardPlace::setRaised(bool raised) {
   if (raised_ == raised) return;
   raised_ = raised;
-  setProperty("raised", raised);
   describe();
   // A raised card is one chosen for the crib: its "selected" state changes.
   QAccessibleEvent chosen(this, QAccessible::Selection);

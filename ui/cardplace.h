@@ -16,7 +16,7 @@ class CardPlace : public QLabel {
 
   void show(Picture picture);
   void setRaised(bool raised);
-  Picture picture() const { return picture_; }
+  bool raised() const { return raised_; }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
