@@ -29,7 +29,6 @@ class AnnounceTest : public ui_test::OrderedGameTest {
     ui_test::OrderedGameTest::SetUp();
   }
   void TearDown() override { RemoveAnnouncer(); }
-  void key(Qt::Key k) { QTest::keyClick(window->windowHandle(), k); }
   QString name(const char* widget) { return accessible(widget)->text(QAccessible::Name); }
   QAccessibleInterface* accessible(const char* name) {
     return QAccessible::queryAccessibleInterface(child<QWidget>(window.get(), QString::fromLatin1(name)));
@@ -38,7 +37,7 @@ class AnnounceTest : public ui_test::OrderedGameTest {
 
 TEST_F(AnnounceTest, EveryCardPlaceReadsItsCardAndARaisedCardIsSelected) {
   for (const char* place : {"imgHand(0)", "imgCrib(0)", "imgCrib(3)"}) {
-    EXPECT_EQ(accessible(place)->text(QAccessible::Name), QStringLiteral("empty")) << place;
+    EXPECT_EQ(name(place), QStringLiteral("empty")) << place;
     EXPECT_EQ(accessible(place)->role(), QAccessible::Graphic) << place;
   }
   key(Qt::Key_F2);

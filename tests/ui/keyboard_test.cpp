@@ -4,7 +4,6 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <deque>
 
 #include "ui/claimwindow.h"
@@ -55,9 +54,6 @@ class KeyPlayer : public QObject {
 
 class KeyboardTest : public ui_test::OrderedGameTest {
  protected:
-  void key(int k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QTest::keyClick(window->windowHandle(), static_cast<Qt::Key>(k), modifiers);
-  }
   QPushButton* button(const char* name) { return child<QPushButton>(window.get(), QString::fromLatin1(name)); }
   QWidget* focus() { return window->focusWidget(); }
 };

@@ -16,6 +16,7 @@
 #include "ui/mainwindow.h"
 #include "ui/scorereport.h"
 #include "ui/twips.h"
+#include "ordered_game_window.h"
 #include "ui_test_support.h"
 
 namespace vantrell {
@@ -23,7 +24,6 @@ namespace {
 
 using ui_test::answerNextModal;
 using ui_test::clickThrough;
-using ui_test::orderedPack;
 
 class MainWindowTest : public testing::Test {
  protected:
@@ -32,16 +32,11 @@ class MainWindowTest : public testing::Test {
   std::unique_ptr<MainWindow> window;
 
   void SetUp() override {
-    MainWindowOptions options;
-    options.shuffle = orderedPack();
-    options.scoresPath = dir.filePath(QStringLiteral("scores.dat"));
-    options.pause = [this](int ms) {
+    window = ui_test::startOrderedGameWindow(dir, [this](int ms) {
       EXPECT_EQ(ms, 100);
       for (PegHole h = FirstHole; h <= LastHole; ++h)
         if (window->pegBoard().hole(h)->hasPeg()) flashes.push_back(h);
-    };
-    window = std::make_unique<MainWindow>(options);
-    window->startUp();
+    });
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   }
 

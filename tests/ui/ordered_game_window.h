@@ -32,6 +32,9 @@ class OrderedGameTest : public testing::Test {
     window = startOrderedGameWindow(dir);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
+  void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(window->windowHandle(), k, modifiers);
+  }
 };
 
 }  // namespace vantrell::ui_test

@@ -58,7 +58,12 @@ class Closer : public QObject {
   QTimer timer_;
 };
 
-class ShutdownTest : public ui_test::OrderedGameTest {};
+// Each case starts a window of its own.
+class ShutdownTest : public testing::Test {
+ protected:
+  QTemporaryDir dir;
+  std::unique_ptr<MainWindow> window;
+};
 
 TEST_F(ShutdownTest, ClosingDuringTheFinalCountDropsTheGameAndKeepsTheTable) {
   // Any final score beats this table, so the name window would open too.
