@@ -9,9 +9,11 @@
 // of the two in one run, printed at the end.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "game/scorer.h"
 #include "tests/game/plain_count.h"

@@ -5,24 +5,14 @@
 #include "game/counting.h"
 
 namespace vantrell {
-namespace {
-
-template <unsigned slots>
-int rankPoints(std::span<const std::int16_t> ranks) {
-  counting::Facts<slots> card;
-  for (unsigned j = 0; j < slots; ++j) {
+std::int16_t RankPoints(const std::array<std::int16_t, 5>& ranks) {
+  counting::Facts<5> card;
+  for (unsigned j = 0; j < 5; ++j) {
     assert(ranks[j] >= 1 && ranks[j] <= 13);
     card[j] = &counting::kFacts[static_cast<std::size_t>(ranks[j])];  // the club of that rank
   }
   counting::NoRows rows;
-  return counting::countRanks<slots>(card, rows);
-}
-
-}  // namespace
-
-std::int16_t RankPoints(std::span<const std::int16_t> ranks) {
-  assert(ranks.size() == 4 || ranks.size() == 5);
-  return static_cast<std::int16_t>(ranks.size() == 4 ? rankPoints<4>(ranks) : rankPoints<5>(ranks));
+  return static_cast<std::int16_t>(counting::countRanks<5>(card, rows));
 }
 
 std::int16_t QuickTotal(const std::array<CardId, 5>& cards, bool crib, bool finalHand) {

@@ -6,14 +6,13 @@
 
 #include <array>
 #include <cstdint>
-#include <span>
 
 #include "game/cards.h"
 
 namespace vantrell {
 
-// Fifteens, runs and pairs of four or five ranks (1..13), in points.
-std::int16_t RankPoints(std::span<const std::int16_t> ranks);
+// Fifteens, runs and pairs of five ranks (1..13), in points.
+std::int16_t RankPoints(const std::array<std::int16_t, 5>& ranks);
 
 // The same total as ComputeHand(cards, crib, finalHand), without the rows.
 std::int16_t QuickTotal(const std::array<CardId, 5>& cards, bool crib, bool finalHand);
