@@ -22,19 +22,12 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   const QImage board = vantrell::StretchWood(wood, pixels);
+  // Rows of 32-bit pixels need no padding: the picture is written as one run,
+  // the layout the game reads back in place.
   QSaveFile out(QString::fromLocal8Bit(argv[4]));
-  if (!out.open(QIODevice::WriteOnly)) {
-    std::fprintf(stderr, "vantrell-stretchboard: cannot write %s\n", argv[4]);
-    return 1;
-  }
-  for (int y = 0; y < board.height(); ++y) {
-    const qint64 row = qint64(board.width()) * 4;
-    if (out.write(reinterpret_cast<const char*>(board.constScanLine(y)), row) != row) {
-      std::fprintf(stderr, "vantrell-stretchboard: cannot write %s\n", argv[4]);
-      return 1;
-    }
-  }
-  if (!out.commit()) {
+  const auto bytes = reinterpret_cast<const char*>(board.constBits());
+  if (!out.open(QIODevice::WriteOnly) || out.write(bytes, board.sizeInBytes()) != board.sizeInBytes() ||
+      !out.flush() || !out.commit()) {
     std::fprintf(stderr, "vantrell-stretchboard: cannot write %s\n", argv[4]);
     return 1;
   }
