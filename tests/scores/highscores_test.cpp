@@ -378,6 +378,11 @@ Account nobody() {
   return user ? Account{user->pw_uid, user->pw_gid} : Account{65534, 65534};
 }
 
+void giveToNobody(const QString& file) {
+  const Account user = nobody();
+  ASSERT_EQ(chown(QFile::encodeName(file).constData(), user.uid, user.gid), 0) << file.toStdString();
+}
+
 enum class SaveRun { Killed, Finished, Untraceable };
 
 // Saves `table` in a child that is stopped at its `stop`-th system call stop
@@ -485,7 +490,7 @@ TEST(SaveHighScores, RemovesUnderItsTemporaryNameOnlyWhatAKillLeft) {
     cases.push_back({"another user's",
                      [&](const QString& temp) {
                        writeFile(temp, cut);
-                       ASSERT_EQ(chown(QFile::encodeName(temp).constData(), nobody().uid, nobody().gid), 0);
+                       giveToNobody(temp);
                      },
                      false});
   }
@@ -561,9 +566,7 @@ TEST(LoadHighScores, AFileThatCouldNotBeReadIsNeverWrittenOver) {
     c.make(path);
     const QFileInfo before(path);
     if (geteuid() == 0) {
-      for (const QString& file : {dir.path(), path}) {
-        ASSERT_EQ(chown(QFile::encodeName(file).constData(), nobody().uid, nobody().gid), 0);
-      }
+      for (const QString& file : {dir.path(), path}) giveToNobody(file);
     }
     const std::string why = "^vantrell: could not read .*/scores.dat: "s + c.read +
                             "\nvantrell: could not save .*/scores.dat: it could not be read at start-up, "
@@ -579,7 +582,7 @@ TEST(LoadHighScores, AFileThatCouldNotBeReadIsNeverWrittenOver) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   if (geteuid() == 0) {
-    ASSERT_EQ(chown(QFile::encodeName(dir.path()).constData(), nobody().uid, nobody().gid), 0);
+    giveToNobody(dir.path());
   }
   EXPECT_EXIT(playAsOrdinaryUser(dir.filePath("scores.dat")), ::testing::ExitedWithCode(1), "^$");
 }
