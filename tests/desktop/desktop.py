@@ -164,8 +164,8 @@ class Desktop:
             raise Failure("the session bus did not start")
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
         self.spawn([BUS_LAUNCHER, "--launch-immediately"])
-        poll(lambda: "AT_SPI_BUS" in self.x(["xprop", "-root", "AT_SPI_BUS"]) and
-             "not found" not in self.x(["xprop", "-root", "AT_SPI_BUS"]),
+        poll(lambda: "AT_SPI_BUS" in (found := self.x(["xprop", "-root", "AT_SPI_BUS"])) and
+             "not found" not in found,
              10, "the accessibility bus")
         for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
             os.environ[key] = self.env[key]
@@ -256,11 +256,17 @@ def poll(probe, timeout, what, interval=0.05):
         time.sleep(interval)
 
 
-def centre_error(outer, screen):
+def centred_over(outer, base):
     """How far, in device pixels, an outer rectangle lies from the centre of
-    the screen: (dx, dy) of its top-left against the exact centred corner."""
+    `base`: (dx, dy) of its top-left against the exact centred corner."""
     x, y, w, h = outer
-    return (x - (screen[0] - w) / 2, y - (screen[1] - h) / 2)
+    bx, by, bw, bh = base
+    return (x - (bx + (bw - w) / 2), y - (by + (bh - h) / 2))
+
+
+def centre_error(outer, screen):
+    """How far an outer rectangle lies from the centre of the screen."""
+    return centred_over(outer, (0, 0, *screen))
 
 
 def run(main):

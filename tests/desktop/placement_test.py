@@ -16,7 +16,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop  # noqa: E402
-from desktop import Desktop, centre_error  # noqa: E402
+from desktop import Desktop, centre_error, centred_over  # noqa: E402
 
 TOLERANCE = 1.0  # device pixels
 # A map request that openbox drops while it is starting is openbox's: a bare Qt
@@ -56,12 +56,6 @@ def start_and_measure(program, screen, delay=None, scale=None):
         return outer
 
 
-def centred_over(outer, main):
-    x, y, w, h = outer
-    mx, my, mw, mh = main
-    return (x - (mx + (mw - w) / 2), y - (my + (mh - h) / 2))
-
-
 def check_centred(failures, what, error):
     dx, dy = error
     if abs(dx) > TOLERANCE or abs(dy) > TOLERANCE:
@@ -86,21 +80,20 @@ def main_window_starts(program, failures, starts):
                     raise desktop.Failure(f"openbox lost {lost} windows; the desktop is not usable") from None
         check_centred(failures, f"start {i + 1}, {delay:.2f} s after openbox, outer {outer}",
                       centre_error(outer, screen))
-    for scale, screen in ((1, (1280, 1024)), (1.5, (1920, 1200)), (2, (2560, 1600))):
-        outer = start_and_measure(program, screen, scale=scale)
-        check_centred(failures, f"scale {scale} on {screen[0]}x{screen[1]}, outer {outer}",
-                      centre_error(outer, screen))
 
 
 def dialogs(program, failures):
-    """The About box and the high-score table, opened from the menus by their
-    access keys, each checked against the main window's outer rectangle, then
-    the windows of a count."""
+    """At each scale: the main window centred on the screen; the About box and
+    the high-score table, opened from the menus by their access keys, each
+    checked against the main window's outer rectangle; then the windows of a
+    count."""
     for scale, screen in ((1, (1280, 1024)), (1.5, (1920, 1200)), (2, (2560, 1600))):
         with Desktop(*screen) as d, tempfile.TemporaryDirectory() as folder:
             d.start_window_manager()
             game = d.start_game(program, folder, scale=scale)
             main = d.settled_geometry(d.wait_window("Vantrell", game.pid))
+            check_centred(failures, f"scale {scale} on {screen[0]}x{screen[1]}, outer {main}",
+                          centre_error(main, screen))
             for title, keys in (("About Vantrell", ["alt+h", "a"]), ("High Scores", ["alt+f", "h"])):
                 for opening in (1, 2):
                     d.key(*keys)

@@ -90,8 +90,6 @@ def text_of(node):
     try:
         t = node.queryText()
         return t.getText(0, t.characterCount)
-    except NotImplementedError:
-        return name(node)
     except Exception:
         return name(node)
 
@@ -100,13 +98,6 @@ def extents(node):
     """Screen rectangle (x, y, w, h) as the component reports it."""
     box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return box.x, box.y, box.width, box.height
-
-
-def dump(node):
-    lines = []
-    for n, depth in walk(node):
-        lines.append("  " * depth + f"[{role(n)}] {name(n)!r}" + (" focused" if focused(n) else ""))
-    return "\n".join(lines)
 
 
 class Game:

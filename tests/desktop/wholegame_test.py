@@ -14,7 +14,6 @@ import random
 import re
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop  # noqa: E402
@@ -30,10 +29,10 @@ LOW_TABLE = [("Lo", -5), ("Lo", -4), ("Lo", -3), ("Lo", -2), ("Lo", -1)]
 
 
 class Player:
-    def __init__(self, d, game, pid, rng):
+    def __init__(self, d, game, rng):
         import reader
         self.r = reader
-        self.d, self.game, self.pid, self.rng = d, game, pid, rng
+        self.d, self.game, self.rng = d, game, rng
         self.failures = []
         self.score = 0
         self.muggins = 0
@@ -72,12 +71,17 @@ class Player:
             raise Failure(f"found {len(hand)} hand places and {len(crib)} crib places")
         return self.r.name(deck), [self.r.name(c) for c in hand], [self.r.name(c) for c in crib]
 
-    def counter(self, prefix):
+    def counters(self):
+        """{caption: value} of the counters, read in one walk of the bus."""
+        found = {}
         for c in self.r.children(self.client()):
-            m = re.match(rf"^{prefix}: (\d+)$", self.r.name(c))
+            m = re.match(r"^(Hands left|Score|Muggins): (\d+)$", self.r.name(c))
             if m:
-                return int(m.group(1))
-        return None
+                found[m.group(1)] = int(m.group(2))
+        return found
+
+    def counter(self, caption):
+        return self.counters().get(caption)
 
     def button(self, root, label):
         found = self.game.find(root, lambda n: self.r.role(n) == "push button" and self.r.name(n) == label
@@ -102,18 +106,21 @@ class Player:
             self.r.pump(0.15)
         raise Failure(f"Tab never reached {label!r}")
 
+    def outer(self, title):
+        """The window's outer rectangle, measured by the X server once it has settled."""
+        return self.d.settled_geometry(self.d.wait_window(title, self.game.pid), quiet=0.3)
+
     def placed(self, title, expected, what):
-        """The window's outer corner, measured by the X server, within a pixel of `expected`."""
-        window = self.d.wait_window(title, self.pid)
-        x, y, _, _ = self.d.settled_geometry(window, quiet=0.3)
+        """The window's outer corner within a pixel of `expected`."""
+        x, y, _, _ = self.outer(title)
         ok = abs(x - expected[0]) <= 1 and abs(y - expected[1]) <= 1
         self.check(ok, f"{what}: outer corner ({x}, {y}), expected ({expected[0]:.1f}, {expected[1]:.1f})")
 
     def centred_over_main(self, title):
-        window = self.d.wait_window(title, self.pid)
-        x, y, w, h = self.d.settled_geometry(window, quiet=0.3)
-        mx, my, mw, mh = self.main_outer
-        self.placed(title, (mx + (mw - w) / 2, my + (mh - h) / 2), f"{title} centred over the main window")
+        outer = self.outer(title)
+        dx, dy = desktop.centred_over(outer, self.main_outer)
+        self.check(abs(dx) <= 1 and abs(dy) <= 1,
+                   f"{title} centred over the main window: outer {outer}, off by ({dx:+.1f}, {dy:+.1f})")
 
     # --- one count ---
 
@@ -166,7 +173,7 @@ class Player:
 
         self.score = min(121, self.score + pegged)
         self.muggins += muggins
-        self.wait(lambda: self.counter("Score") == self.score and self.counter("Muggins") == self.muggins,
+        self.wait(lambda: (c := self.counters()).get("Score") == self.score and c.get("Muggins") == self.muggins,
                   f"the counters to read Score: {self.score} and Muggins: {self.muggins}", timeout=30)
         self.r.pump(0.3)
 
@@ -211,8 +218,10 @@ class Player:
         discards = sorted(self.rng.sample(range(6), 2))
         for slot in reversed(discards):
             self.d.key(str(slot + 1))
-        raised = self.wait(lambda: [n.endswith(", raised") for n in self.places()[1]].count(True) == 2
-                           and self.places()[1], "two raised cards")
+        def two_raised():
+            hand = self.places()[1]
+            return hand if sum(n.endswith(", raised") for n in hand) == 2 else None
+        raised = self.wait(two_raised, "two raised cards")
         self.check([i for i, n in enumerate(raised) if n.endswith(", raised")] == discards,
                    f"hand {number}: raised {raised!r}, keys for slots {discards}")
         self.press("Vantrell", "Send to Crib >>")
@@ -272,9 +281,9 @@ def main():
         proc = d.start_game(program, folder, accessibility=True)
         import reader
         window = d.wait_window("Vantrell", proc.pid)
-        player = Player(d, reader.Game(proc.pid), proc.pid, random.Random(seed))
+        player = Player(d, reader.Game(proc.pid), random.Random(seed))
         player.main_outer = d.settled_geometry(window)
-        player.wait(lambda: reader.focused(player.main()) or player.game.focus(player.main()) or True, "the game")
+        player.main()  # the game's window is on the accessibility bus
         d.key("F2")
         for number in range(1, 8):
             if number == 2:
