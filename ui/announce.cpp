@@ -19,6 +19,7 @@ namespace vantrell {
 namespace {
 
 QAccessible::UpdateHandler next = nullptr;
+std::function<void(QObject*, const QString&)> announcementListener;
 bool installed = false;
 QHash<QObject*, QString> lastNames;
 
@@ -147,6 +148,19 @@ QAccessibleInterface* gameAccessible(const QString& className, QObject* object) 
 }
 
 }  // namespace
+
+void Announce(QObject* object, const QString& text) {
+  if (announcementListener) announcementListener(object, text);
+  if (!installed) return;
+  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+  if (!iface) return;
+  if (sendWithText(iface, "accessible-description", text))
+    sendWithText(iface, "accessible-description", iface->text(QAccessible::Description));
+}
+
+void SetAnnouncementListener(std::function<void(QObject*, const QString&)> listener) {
+  announcementListener = std::move(listener);
+}
 
 void InstallAnnouncer() {
   if (installed) return;

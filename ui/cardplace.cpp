@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "assets/pictures.h"
+#include "ui/tablenews.h"
 
 namespace vantrell {
 
@@ -41,10 +42,7 @@ void CardPlace::mousePressEvent(QMouseEvent* event) {
 // What a screen reader says of the place: the card it shows, and whether it
 // stands raised for the crib.
 void CardPlace::describe() {
-  QString text = !picture_ ? QStringLiteral("empty")
-                 : *picture_ == CardBack
-                     ? QStringLiteral("face-down card")
-                     : QString::fromStdString(CardName(static_cast<CardId>(*picture_ - CardPicture(0))));
+  QString text = PictureName(picture_);
   if (raised_) text += QStringLiteral(", raised");
   if (text != accessibleName()) setAccessibleName(text);
 }

@@ -17,6 +17,7 @@ class CardPlace : public QLabel {
   void show(Picture picture);
   void setRaised(bool raised);
   bool raised() const { return raised_; }
+  Picture picture() const { return picture_; }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;

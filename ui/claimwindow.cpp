@@ -38,8 +38,9 @@ class ClaimWindow : public GameDialog {
   explicit ClaimWindow(QWidget* mainWindow)
       : GameDialog(mainWindow, ClaimWindowDesign) {
     SetBackground(this, Blue);
-    // A screen reader reads the question with the window.
-    setAccessibleDescription(BuildLabel(this, Question)->text());
+    // A screen reader reads the question, a label of the alert, with the
+    // window; a description would have it read twice.
+    BuildLabel(this, Question);
     for (int i = 0; i < ButtonCount; ++i) {
       const QByteArray name = "btnScore(" + QByteArray::number(i) + ")";
       const QByteArray text = QByteArray::number(i);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 #include <QValidator>
 #include <array>
 
@@ -130,7 +131,7 @@ QString arrayName(const char* name, int index) {
 
 }  // namespace
 
-QString AskHighScoreName(QWidget* mainWindow) {
+QString AskHighScoreName(QWidget* mainWindow, const QString& news) {
   GameDialog window(mainWindow, NameWindow);
   SetBackground(&window, LightYellow);
   for (const ControlSpec& design : NameWindowLabels) BuildLabel(&window, design);
@@ -155,9 +156,19 @@ QString AskHighScoreName(QWidget* mainWindow) {
 
   txtName->clear();
   CentreOverMainWindow(&window, mainWindow);
+  txtName->setAccessibleDescription(news);
   txtName->setFocus();
   window.exec();
   return txtName->text();
+}
+
+QString HighScoreSentences(const HighScoreTable& table) {
+  QStringList places;
+  for (std::size_t i = 0; i < table.size(); ++i) {
+    const HighScoreEntry& entry = table[table.size() - 1 - i];
+    places << QStringLiteral("Place %1: %2, %3.").arg(i + 1).arg(entry.Name).arg(entry.Score);
+  }
+  return places.join(QLatin1Char(' '));
 }
 
 void ShowHighScores(QWidget* mainWindow, const HighScoreTable& table) {
@@ -189,6 +200,9 @@ void ShowHighScores(QWidget* mainWindow, const HighScoreTable& table) {
     names[i]->setText(table[i].Name);  // the labels are plain text: a name never turns into markup
     scores[i]->setText(QString::number(table[i].Score));
   }
+  // The names and scores are short loose labels, which a screen reader passes
+  // over when it reads the window; the button that has the focus tells them.
+  btnOK->setAccessibleDescription(HighScoreSentences(table));
   btnOK->setFocus();
   window.exec();
 }

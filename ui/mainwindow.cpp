@@ -9,18 +9,19 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
+#include <utility>
 
 #include "ui/aboutbox.h"
-#include "ui/buttonfocus.h"
 #include "ui/cardplace.h"
 #include "ui/claimwindow.h"
 #include "ui/controls.h"
 #include "ui/cribframe.h"
-#include "ui/handkeys.h"
 #include "ui/helpkeys.h"
 #include "ui/helpwindow.h"
 #include "ui/highscorewindows.h"
+#include "ui/narration.h"
 #include "ui/pegpause.h"
 #include "ui/placement.h"
 #include "ui/scorereport.h"
@@ -104,7 +105,6 @@ MainWindow::MainWindow(MainWindowOptions options)
   // and the buttons lie above every picture.
   for (QPushButton* b : {computeHand_, computeCrib_, sendToCrib_}) b->raise();
   buildMenus();
-  InstallHandKeys(this, [this](int slot) { flow_.HandCardClick(slot); });
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -126,7 +126,7 @@ void MainWindow::buildLowerPart(QWidget* client) {
 
   // Hand places overlap, each above the one to its left: made left to right.
   for (int i = 0; i < 6; ++i) {
-    hand_[i] = new CardPlace(client, QStringLiteral("imgHand(%1)").arg(i), [this, i] { flow_.HandCardClick(i); });
+    hand_[i] = new CardPlace(client, QStringLiteral("imgHand(%1)").arg(i), [this, i] { chooseCard(i); });
     handTopTwips_[i] = kHandRestTop;
     placeHandCard(i);
   }
@@ -146,21 +146,21 @@ void MainWindow::buildLowerPart(QWidget* client) {
   for (QPushButton* b : {computeHand_, computeCrib_, sendToCrib_}) b->hide();
   setTabOrder(sendToCrib_, computeHand_);
   setTabOrder(computeHand_, computeCrib_);
-  KeepFocusOnVisibleButtons({sendToCrib_, computeHand_, computeCrib_});
-  connect(sendToCrib_, &QPushButton::clicked, this, [this] { flow_.ActionButtonClick(); });
-  connect(computeHand_, &QPushButton::clicked, this, [this] { flow_.CountHand(); });
-  connect(computeCrib_, &QPushButton::clicked, this, [this] { flow_.CountCrib(); });
+  narrator_ = new Narrator(client, {sendToCrib_, computeHand_, computeCrib_});
+  connect(sendToCrib_, &QPushButton::clicked, this, [this] { act([this] { flow_.ActionButtonClick(); }); });
+  connect(computeHand_, &QPushButton::clicked, this, [this] { act([this] { flow_.CountHand(); }, true); });
+  connect(computeCrib_, &QPushButton::clicked, this, [this] { act([this] { flow_.CountCrib(); }, true); });
 }
 
 void MainWindow::buildMenus() {
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
   SetHelpTopic(file, FileMenuTopic);
-  QAction* fileNew = file->addAction(QStringLiteral("&New"));
-  fileNew->setObjectName(QStringLiteral("fileNew"));
-  fileNew->setShortcut(Qt::Key_F2);
-  fileNew->setShortcutContext(Qt::WindowShortcut);
-  connect(fileNew, &QAction::triggered, this, [this] { flow_.NewGame(); });
+  fileNew_ = file->addAction(QStringLiteral("&New"));
+  fileNew_->setObjectName(QStringLiteral("fileNew"));
+  fileNew_->setShortcut(Qt::Key_F2);
+  fileNew_->setShortcutContext(Qt::WindowShortcut);
+  connect(fileNew_, &QAction::triggered, this, [this] { act([this] { flow_.NewGame(); }); });
   QAction* fileHiScores = file->addAction(QStringLiteral("&High Scores..."));
   fileHiScores->setObjectName(QStringLiteral("fileHiScores"));
   connect(fileHiScores, &QAction::triggered, this, [this] { ShowHighScores(); });
@@ -249,7 +249,7 @@ PegHole MainWindow::PegPoints(std::int16_t points, std::int16_t muggins) {
   if (closing()) return flow_.Session().CurrentHole;
   PegHole arrived;
   {
-    InputDiscarder discarder;
+    InputDiscarder discarder([this] { narrator_->say(QStringLiteral("The peg is moving.")); });
     pegging_ = true;
     arrived = pegBoard_->Peg(points, muggins);
     pegging_ = false;
@@ -263,7 +263,10 @@ void MainWindow::RecordHighScore(std::int16_t score) {
   // Entered into a copy: a close while the name window is open drops it.
   HighScoreTable entered = highScores_;
   if (closing()) return;
-  if (vantrell::RecordHighScore(entered, score, [this] { return AskHighScoreName(this); }) && !closing()) {
+  finalScore_ = score;
+  // The name window opens before the action ends: it tells the game's end.
+  const auto askName = [this] { return AskHighScoreName(this, takeNews()); };
+  if (vantrell::RecordHighScore(entered, score, askName) && !closing()) {
     highScores_ = entered;
     // Kept at once as well as at shutdown, so a crash or a power cut cannot
     // take a new high score with it.
@@ -281,6 +284,97 @@ void MainWindow::showAbout() { ShowAboutBox(this); }
 void MainWindow::howToPlay() {
   // Queued, so it arrives once the menu has closed, as if pressed in the window.
   QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
+}
+
+template <typename Action>
+void MainWindow::act(Action action, bool count) {
+  narrator_->begin();
+  seen_ = tableView();
+  counted_ = count;
+  finalScore_.reset();
+  action();
+  if (closing()) return;
+  narrator_->finish(takeNews());
+}
+
+QString MainWindow::takeNews() {
+  const TableView now = tableView();
+  QStringList news;
+  if (!lead_.isEmpty()) news << std::exchange(lead_, QString());
+  if (counted_) news << CountersSentence(now);
+  news << TableNews(seen_, now);
+  if (finalScore_) news << QStringLiteral("Game over. Your final score is %1.").arg(*finalScore_);
+  counted_ = false;
+  finalScore_.reset();
+  seen_ = now;
+  return news.join(QLatin1Char(' '));
+}
+
+TableView MainWindow::tableView() const {
+  TableView table;
+  for (std::size_t i = 0; i < hand_.size(); ++i) {
+    table.hand[i] = hand_[i]->picture();
+    table.raised[i] = hand_[i]->raised();
+  }
+  table.deck = deck_->picture();
+  for (std::size_t i = 0; i < crib_.size(); ++i) table.crib[i] = crib_[i]->picture();
+  table.score = score_->text();
+  table.muggins = muggins_->text();
+  table.handsLeft = handsLeft_->text();
+  return table;
+}
+
+// A hand card chosen by its key or a click. What happened is told with the
+// card's name: raised, lowered, or why it stayed where it was.
+void MainWindow::chooseCard(int slot) {
+  const bool wasRaised = IsHandCardRaised(slot);
+  const bool twoRaised = flow_.Session().PlayState == ChoosingTwo;
+  act([this, slot, wasRaised, twoRaised] {
+    flow_.HandCardClick(slot);
+    lead_ = PictureName(hand_[slot]->picture());
+    if (IsHandCardRaised(slot) != wasRaised) {
+      lead_ += wasRaised ? QStringLiteral(", lowered.") : QStringLiteral(", raised.");
+    } else if (twoRaised && !wasRaised && hand_[slot]->picture()) {
+      lead_ += QStringLiteral(" stays down: two cards are raised already.");
+    } else {
+      lead_ += QLatin1Char('.');
+    }
+  });
+}
+
+bool MainWindow::event(QEvent* event) {
+  // F2 reaches the window as a key press rather than as a shortcut, so that
+  // a screen reader hears the key like any other; the menu still shows it.
+  if (event->type() == QEvent::ShortcutOverride) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier) {
+      event->accept();
+      return true;
+    }
+  }
+  return QMainWindow::event(event);
+}
+
+// The game's keys: 1 to 6 (the number pad's too) choose the hand cards, F2
+// deals, and R reads the whole table aloud.
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (modifiers == Qt::NoModifier && !event->isAutoRepeat()) {
+    if (key >= Qt::Key_1 && key <= Qt::Key_6) {
+      chooseCard(key - Qt::Key_1);
+      return;
+    }
+    if (key == Qt::Key_F2 && event->modifiers() == Qt::NoModifier) {
+      fileNew_->trigger();
+      return;
+    }
+    if (key == Qt::Key_R) {
+      narrator_->say(ReadTable(tableView()));
+      return;
+    }
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -7,10 +7,12 @@
 #include <QMainWindow>
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "game/flow.h"
 #include "scores/highscores.h"
 #include "ui/pegboard.h"
+#include "ui/tablenews.h"
 
 class QLabel;
 class QPushButton;
@@ -20,6 +22,7 @@ class QMenu;
 namespace vantrell {
 
 class CardPlace;
+class Narrator;
 
 struct MainWindowOptions {
   PegPause pause;              // none: 100 ms pauses that take no input meanwhile
@@ -69,11 +72,21 @@ class MainWindow : public QMainWindow, public GameView {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void buildLowerPart(QWidget* client);
   void buildMenus();
   void placeHandCard(int slot);
+  // Runs one of the player's actions, then tells a screen-reader user what
+  // it changed; a count also tells the counters once the peg has arrived.
+  template <typename Action>
+  void act(Action action, bool count = false);
+  void chooseCard(int slot);
+  TableView tableView() const;
+  // The news since the action began, or since the news was last taken.
+  QString takeNews();
   // Once the window is closing, the game in play is dropped: the flow may run
   // on to the end of its step, but opens no window and touches no score.
   bool closing() const { return saved_ || closeAfterPegging_; }
@@ -92,6 +105,12 @@ class MainWindow : public QMainWindow, public GameView {
   QLabel* handsLeft_ = nullptr;
   QLabel* score_ = nullptr;
   QLabel* muggins_ = nullptr;
+  QAction* fileNew_ = nullptr;
+  Narrator* narrator_ = nullptr;
+  TableView seen_;
+  QString lead_;
+  bool counted_ = false;
+  std::optional<std::int16_t> finalScore_;
   bool pegging_ = false;
   bool closeAfterPegging_ = false;
   bool saved_ = false;

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QTimer>
+#include <utility>
 
 namespace vantrell {
 
@@ -13,7 +14,9 @@ void PauseInEventLoop(int milliseconds) {
   loop.exec();
 }
 
-InputDiscarder::InputDiscarder() { qApp->installEventFilter(this); }
+InputDiscarder::InputDiscarder(std::function<void()> onKey) : onKey_(std::move(onKey)) {
+  qApp->installEventFilter(this);
+}
 InputDiscarder::~InputDiscarder() { qApp->removeEventFilter(this); }
 
 bool InputDiscarder::eventFilter(QObject*, QEvent* event) {
@@ -21,7 +24,10 @@ bool InputDiscarder::eventFilter(QObject*, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
+      return true;
     case QEvent::KeyPress:
+      if (onKey_) std::exchange(onKey_, nullptr)();
+      return true;
     case QEvent::KeyRelease:
     case QEvent::ShortcutOverride:
     case QEvent::Shortcut:

@@ -5,6 +5,7 @@
 // discarded for as long as the move lasts.
 
 #include <QObject>
+#include <functional>
 
 namespace vantrell {
 
@@ -14,13 +15,18 @@ void PauseInEventLoop(int milliseconds);
 
 // While it lives, the player's mouse, key, wheel, touch and shortcut input is
 // dropped before it reaches any window of the program.
+// `onKey`, if given, is called at the first key dropped, so that the player
+// can be told why nothing happened.
 class InputDiscarder : public QObject {
  public:
-  InputDiscarder();
+  explicit InputDiscarder(std::function<void()> onKey = {});
   ~InputDiscarder() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  std::function<void()> onKey_;
 };
 
 }  // namespace vantrell

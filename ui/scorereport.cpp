@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStringList>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <cstdlib>
@@ -156,6 +157,23 @@ void renderRows(QTableWidget* grid, const ScoreRows& rows) {
   }
 }
 
+}  // namespace
+
+QString ReportSentences(const ScoreRows& rows) {
+  QStringList sentences;
+  for (const ScoreRow& row : rows) {
+    QStringList cards;
+    for (CardId card : row.Shown)
+      if (card != 0) cards << QString::fromStdString(CardName(card));
+    sentences << QStringLiteral("%1, %2: %3.").arg(fromView(row.Description), fromView(row.PointsText),
+                                                   cards.join(QStringLiteral(", ")));
+  }
+  if (sentences.isEmpty()) return QStringLiteral("Nothing scores.");
+  return sentences.join(QLatin1Char(' '));
+}
+
+namespace {
+
 class ScoreReport : public GameDialog {
  public:
   explicit ScoreReport(QWidget* mainWindow)
@@ -187,7 +205,11 @@ class ScoreReport : public GameDialog {
     muggins_->setAccessibleName(QStringLiteral("Muggins: %1").arg(mugginsText.trimmed()));
     total_->setText(totalText);
     muggins_->setText(mugginsText);
-    (enabled ? static_cast<QWidget*>(grid_) : ok_)->setFocus();
+    // The rows are read with the widget that has the focus, from the first,
+    // after the window and its totals.
+    QWidget* focus = enabled ? static_cast<QWidget*>(grid_) : ok_;
+    focus->setAccessibleDescription(ReportSentences(rows));
+    focus->setFocus();
   }
 
  private:

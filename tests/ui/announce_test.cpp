@@ -81,7 +81,12 @@ TEST_F(AnnounceTest, TheClaimWindowIsAnAlertThatAsksItsQuestion) {
     QAccessibleInterface* alert = QAccessible::queryAccessibleInterface(w);
     EXPECT_EQ(alert->role(), QAccessible::AlertMessage);
     EXPECT_EQ(alert->text(QAccessible::Name), QStringLiteral("Point Count"));
-    EXPECT_EQ(alert->text(QAccessible::Description), QStringLiteral("How many points do you count?"));
+    // The question is read from its label, once: not again as a description.
+    EXPECT_TRUE(alert->text(QAccessible::Description).isEmpty());
+    bool asked = false;
+    for (int i = 0; i < alert->childCount(); ++i)
+      asked = asked || alert->child(i)->text(QAccessible::Name) == QStringLiteral("How many points do you count?");
+    EXPECT_TRUE(asked);
     child<QPushButton>(w, QStringLiteral("btnScore(0)"))->click();
   });
   AskClaim(window.get(), 1000, 1000);
