@@ -26,6 +26,7 @@ everything=(
   desktop-file-utils appstream
   xvfb xauth openbox xdotool x11-utils dbus-x11 at-spi2-core python3-pyatspi python3-gi
   lintian man-db libglib2.0-bin
+  orca speech-dispatcher
 )
 
 case "${1:-all}" in

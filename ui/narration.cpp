@@ -64,6 +64,9 @@ void Narrator::say(const QString& text) {
     table_->setFocus(Qt::OtherFocusReason);
     focus = table_;
   }
+  // The news the widget carries is superseded, and must not be told again
+  // when the announcement restores the widget's own description.
+  if (focus == described_) describe(nullptr, {});
   Announce(focus, text);
 }
 
