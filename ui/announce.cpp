@@ -32,9 +32,12 @@ void forward(QAccessibleEvent* event) {
     next(event);
     return;
   }
-  QAccessible::installUpdateHandler(nullptr);
+  // Whatever handler is in place afterwards is the one that was before: an
+  // announcement that comes late, after RemoveAnnouncer(), must not put the
+  // stage back, or a later InstallAnnouncer() would find itself as `next`.
+  const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
   QAccessible::updateAccessibility(event);
-  QAccessible::installUpdateHandler(handle);
+  QAccessible::installUpdateHandler(current);
 }
 
 // Sends a property change with its new text on the accessibility bus, on the
@@ -85,6 +88,7 @@ std::vector<QPointer<QObject>> renamed;
 
 void announceRenamed() {
   const auto objects = std::exchange(renamed, {});
+  if (!installed) return;
   for (const QPointer<QObject>& object : objects)
     if (object) announceName(object);
 }

@@ -158,5 +158,32 @@ TEST_F(AnnounceTest, TheArrivalIsPaintedAtOnce) {
   }
 }
 
+// An announcement still queued when the stage is removed runs after it; the
+// stage installed again afterwards must hand events on, not to itself.
+// (Headless, Qt sends no events, so the handlers are called as Qt would.)
+TEST(AnnounceLifetime, ALateAnnouncementLeavesRemovalAndInstallBalanced) {
+  static int delivered = 0;
+  const QAccessible::UpdateHandler before = QAccessible::installUpdateHandler([](QAccessibleEvent*) { ++delivered; });
+  const auto handler = [] {
+    const QAccessible::UpdateHandler current = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(current);
+    return current;
+  };
+  QLabel label;
+  label.show();
+  InstallAnnouncer();
+  QAccessibleEvent renamed(&label, QAccessible::NameChanged);
+  handler()(&renamed);  // told once the action has run
+  RemoveAnnouncer();
+  QCoreApplication::processEvents();  // which is after the removal
+  InstallAnnouncer();
+  delivered = 0;
+  QAccessibleEvent focus(&label, QAccessible::Focus);
+  handler()(&focus);
+  EXPECT_EQ(delivered, 1);
+  RemoveAnnouncer();
+  QAccessible::installUpdateHandler(before);
+}
+
 }  // namespace
 }  // namespace vantrell
