@@ -128,6 +128,38 @@ TEST_F(AnnounceTest, TheNameBoxIsNamedByItsLabel) {
   AskHighScoreName(window.get());
 }
 
+// Short labels and grid cells are passed over when a screen reader reads a
+// window: the focused widget of each window tells them, in order.
+TEST_F(AnnounceTest, EachWindowsFocusTellsWhatItsLabelsAndRowsShow) {
+  const auto focusDescription = [this](const std::function<void()>& open) {
+    QString told;
+    answerNextModal([&told](QWidget* w) {
+      told = w->focusWidget()->accessibleDescription();
+      if (auto* ok = w->findChild<QPushButton*>(QStringLiteral("btnOK"))) ok->click();
+    });
+    open();
+    return told;
+  };
+  // 5H 5D 5C JS with the starter 5S: fifteen rows, the grid has the focus.
+  const HandCount best = ComputeHand({31, 18, 5, 50, 44}, false, false);
+  const QString rows = focusDescription([&] { ShowScoreReport(window.get(), best.Rows, best.Total, false, 29); });
+  EXPECT_TRUE(rows.startsWith(QStringLiteral("Fifteen, 2 pts: Five of Hearts, Five of Diamonds, Five of Clubs. "
+                                             "Fifteen, 2 pts: Five of Hearts, Jack of Spades. ")))
+      << rows.toStdString();
+  EXPECT_TRUE(rows.endsWith(QStringLiteral(" Pair, 2 pts: Five of Clubs, Five of Spades. Nobs, 1 pt: Jack of Spades.")))
+      << rows.toStdString();
+  EXPECT_EQ(rows.count(QLatin1String("pt")), 15);
+  // QC KD AS 2H with the starter 9C: nothing, and OK has the focus.
+  const HandCount none = ComputeHand({12, 26, 40, 28, 9}, false, false);
+  EXPECT_EQ(focusDescription([&] { ShowScoreReport(window.get(), none.Rows, none.Total, false, 0); }),
+            QStringLiteral("Nothing scores."));
+  EXPECT_EQ(focusDescription([&] { ShowHighScores(window.get(), DefaultHighScores()); }),
+            QStringLiteral("Place 1: Quillane, 100. Place 2: Quillane, 90. Place 3: Quillane, 80. "
+                           "Place 4: Quillane, 70. Place 5: Quillane, 60."));
+  EXPECT_EQ(focusDescription([&] { AskHighScoreName(window.get(), QStringLiteral("Game over.")); }),
+            QStringLiteral("Game over."));
+}
+
 // The arrival, the score and the tally are painted before the move returns,
 // like each flash, and not left to whatever event comes next.
 TEST_F(AnnounceTest, TheArrivalIsPaintedAtOnce) {
