@@ -245,6 +245,22 @@ class Desktop:
         subprocess.run(["xdotool", "type", "--delay", "40", text], env=self.env, check=True, timeout=20)
 
 
+def seed():
+    """The random seed of a test's choices: VANTRELL_DESKTOP_SEED, or a new
+    one, printed so that a failure can be played again."""
+    import random
+    value = int(os.environ.get("VANTRELL_DESKTOP_SEED", "0")) or random.randrange(1, 10 ** 6)
+    print(f"seed {value}")
+    return value
+
+
+def write_scores(folder, table):
+    """A scores.dat of (name, score) entries, lowest first, as the game writes it."""
+    with open(os.path.join(folder, "scores.dat"), "wb") as f:
+        for name, score in table:
+            f.write(f"{name}\r\n{score} \r\n".encode())
+
+
 def poll(probe, timeout, what, interval=0.05):
     deadline = time.monotonic() + timeout
     while True:

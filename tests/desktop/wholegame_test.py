@@ -270,12 +270,9 @@ def main():
     desktop.skip_unless_tools(accessibility=True)
     rules.self_check()
     program = sys.argv[1]
-    seed = int(os.environ.get("VANTRELL_DESKTOP_SEED", "0")) or random.randrange(1, 10 ** 6)
-    print(f"seed {seed}")
+    seed = desktop.seed()
     with Desktop() as d, tempfile.TemporaryDirectory() as folder:
-        with open(os.path.join(folder, "scores.dat"), "wb") as f:
-            for name, score in LOW_TABLE:
-                f.write(f"{name}\r\n{score} \r\n".encode())
+        desktop.write_scores(folder, LOW_TABLE)
         d.start_window_manager()
         d.start_buses()
         proc = d.start_game(program, folder, accessibility=True)
