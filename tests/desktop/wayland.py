@@ -148,6 +148,12 @@ class Sway(Session):
     def game_env(self, scale=None, accessibility=False):
         env = dict(self.env)
         env.update(XDG_CURRENT_DESKTOP="sway", XDG_SESSION_TYPE="wayland")
+        # Qt 6.4's Wayland platform leaves objects of its own behind at exit
+        # (its xdg-activation tokens, parts of its plugins), which the leak
+        # checker of a sanitizer build would report as the game's. The game's
+        # own leaks are looked for on X11.
+        if "ASAN_OPTIONS" in env:
+            env["ASAN_OPTIONS"] += ":detect_leaks=0"
         return env
 
     def start_keyboard(self):
