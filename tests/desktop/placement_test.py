@@ -146,13 +146,26 @@ def moved_window_stays(program, failures):
         d.x(["xdotool", "windowmove", str(window), "40", "30"])
         moved = desktop.poll(lambda: (g := d.settled_geometry(window, quiet=0.3)) != centred and g, 10,
                              "the main window to move")
+
+        def frame():
+            return d.x(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"])
+
         for step in ("undecorated", "decorated again"):
-            before = d.x(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"])
-            d.key("alt+space")
-            time.sleep(0.5)
-            d.key("d")  # Un/Decorate
-            desktop.poll(lambda: d.x(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"]) != before, 10,
-                         f"the main window to be {step}")
+            before = frame()
+            for _ in range(5):
+                # The window menu takes a moment to open on a busy machine:
+                # a "d" that came too soon is tried again.
+                d.x(["xdotool", "windowactivate", "--sync", str(window)])
+                d.key("alt+space")
+                time.sleep(0.5)
+                d.key("d")  # Un/Decorate
+                try:
+                    desktop.poll(lambda: frame() != before, 3, "")
+                    break
+                except desktop.Failure:
+                    d.key("Escape")
+            else:
+                raise desktop.Failure(f"the main window was never {step}")
             outer = d.settled_geometry(window, quiet=0.5)
             # The frame's title bar comes and goes above the client area, which stays put.
             if abs(outer[0] - moved[0]) > TOLERANCE or abs(outer[1] - moved[1]) > 30:

@@ -64,9 +64,9 @@ class Session(desktop.Desktop):
     def start_compositor(self):
         raise NotImplementedError
 
-    def start_game(self, program, folder, extra=None):
+    def start_game(self, program, folder):
         log = open(os.path.join(self.tmp, f"game-{len(self.logs)}.log"), "w+b")
-        env = {**self.game_env(), **GAME_ACCESSIBILITY, **(extra or {})}
+        env = {**self.game_env(), **GAME_ACCESSIBILITY}
         proc = self.spawn([program], env=env, cwd=folder, stdout=log)
         self.logs[proc] = log
         return proc
