@@ -2,7 +2,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <cstdlib>
+#include <string>
 
+#include "app/platform.h"
 #include "app/termination.h"
 #include "assets/pictures.h"
 #include "ui/announce.h"
@@ -29,6 +32,8 @@ class IconAfterFirstPaint : public QObject {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  const std::string platform = vantrell::PreferredPlatform(std::getenv, argc, argv);
+  if (!platform.empty()) qputenv("QT_QPA_PLATFORM", platform.c_str());
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Vantrell"));
   QApplication::setApplicationVersion(QStringLiteral(VANTRELL_VERSION));

@@ -25,6 +25,7 @@ everything=(
   clang libclang-rt-14-dev
   desktop-file-utils appstream
   xvfb xauth openbox xdotool x11-utils dbus-x11 at-spi2-core python3-pyatspi python3-gi
+  mutter xwayland sway wtype qt6-wayland
   lintian man-db libglib2.0-bin
   orca speech-dispatcher
 )

@@ -230,6 +230,10 @@ void MainWindow::ShowMessage(const std::string& text, const std::string& title) 
   box.setObjectName(QStringLiteral("msgBox"));
   box.setTextFormat(Qt::PlainText);
   box.setWindowModality(Qt::WindowModal);
+  // Window-modal makes the box a sheet, which Qt's own Wayland title bars
+  // leave bare; off X11 it is a dialog again, still window-modal.
+  if (QGuiApplication::platformName() != QLatin1String("xcb"))
+    box.setWindowFlags((box.windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
   box.exec();
 }
 

@@ -14,7 +14,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
-#include <optional>
 
 #include "ui/twips.h"
 
@@ -26,44 +25,87 @@ namespace vantrell {
 namespace {
 
 #ifdef VANTRELL_HAVE_XCB
-// _NET_FRAME_EXTENTS of an X window: left, right, top, bottom, in device
-// pixels; none until the window manager has set it.
-std::optional<QMarginsF> frameExtents(xcb_connection_t* connection, xcb_window_t window) {
+xcb_connection_t* x11Connection() {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+#endif
+
+// Whether the windows are X11 windows, whose frames the window manager
+// reports and whose places the game sets itself.
+bool onX11() {
+#ifdef VANTRELL_HAVE_XCB
+  return x11Connection() != nullptr;
+#else
+  return false;
+#endif
+}
+
+// The window manager's frame of an X11 window, read from its
+// _NET_FRAME_EXTENTS (left, right, top, bottom, in device pixels) and given in
+// device-independent pixels with their fractions: at a scale of 1.5 a
+// one-pixel border is 2/3 of a pixel, and rounding it puts a centred window a
+// pixel or two off. Empty until the window manager has set it.
+QMarginsF x11Frame(const QWidget* window) {
+  QMarginsF extents;
+#ifdef VANTRELL_HAVE_XCB
+  xcb_connection_t* connection = x11Connection();
+  if (!connection || !window->internalWinId()) return extents;
   static xcb_atom_t atom = XCB_ATOM_NONE;
   if (atom == XCB_ATOM_NONE) {
     static constexpr char kName[] = "_NET_FRAME_EXTENTS";
     xcb_intern_atom_reply_t* reply =
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof kName - 1, kName), nullptr);
-    if (!reply) return std::nullopt;
+    if (!reply) return extents;
     atom = reply->atom;
     std::free(reply);
-    if (atom == XCB_ATOM_NONE) return std::nullopt;
+    if (atom == XCB_ATOM_NONE) return extents;
   }
-  xcb_get_property_reply_t* reply = xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, window, atom, XCB_ATOM_CARDINAL, 0, 4), nullptr);
-  if (!reply) return std::nullopt;
-  std::optional<QMarginsF> extents;
+  const auto id = static_cast<xcb_window_t>(window->internalWinId());
+  xcb_get_property_reply_t* reply =
+      xcb_get_property_reply(connection, xcb_get_property(connection, 0, id, atom, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+  if (!reply) return extents;
   if (reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
     const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply));
-    extents = QMarginsF(v[0], v[2], v[1], v[3]);
+    extents = QMarginsF(v[0], v[2], v[1], v[3]) / window->devicePixelRatio();
   }
   std::free(reply);
+#else
+  Q_UNUSED(window);
+#endif
   return extents;
 }
-#endif
 
-// The frame the window manager reports for a window, in device-independent
-// pixels with their fractions: at a scale of 1.5 a one-pixel border is 2/3 of
-// a pixel, and rounding it puts a centred window a pixel or two off.
-QMarginsF reportedFrame(const QWidget* window) {
+// Whether an X event may bring news of a window's frame: the frame extents
+// arrive as a property of the window, and a reparenting or reconfiguration
+// may come with a new frame.
+bool framingEvent(const QByteArray& type, const void* message, WId window) {
 #ifdef VANTRELL_HAVE_XCB
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (x11 && x11->connection() && QGuiApplication::platformName() == QLatin1String("xcb") &&
-      window->internalWinId()) {
-    const auto extents = frameExtents(x11->connection(), static_cast<xcb_window_t>(window->internalWinId()));
-    return extents ? *extents / window->devicePixelRatio() : QMarginsF();
+  if (type != "xcb_generic_event_t" || !window) return false;
+  const auto id = static_cast<xcb_window_t>(window);
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  switch (event->response_type & 0x7f) {
+    case XCB_PROPERTY_NOTIFY:
+      return static_cast<const xcb_property_notify_event_t*>(message)->window == id;
+    case XCB_REPARENT_NOTIFY:
+      return static_cast<const xcb_reparent_notify_event_t*>(message)->window == id;
+    case XCB_CONFIGURE_NOTIFY:
+      return static_cast<const xcb_configure_notify_event_t*>(message)->window == id;
+    default:
+      return false;
   }
+#else
+  Q_UNUSED(type);
+  Q_UNUSED(message);
+  Q_UNUSED(window);
+  return false;
 #endif
+}
+
+// The frame the window manager reports for a window; off X11, the one Qt knows.
+QMarginsF reportedFrame(const QWidget* window) {
+  if (onX11()) return x11Frame(window);
   const QWindow* handle = window->windowHandle();
   return handle ? QMarginsF(handle->frameMargins()) : QMarginsF();
 }
@@ -81,11 +123,12 @@ QPoint outerPosTwips(const QWidget* window, const QMarginsF& frame) {
   return (corner * TwipsPerPixel).toPoint();
 }
 
-// Re-places a window whenever the window manager reports a frame for it other
-// than the one it was placed with. Before a window is mapped its frame is only
-// a guess, and a window manager that is still starting may frame it late, or
-// frame it again. Only the frame reported for the window is trusted, never a
-// geometry seen on the way.
+// Places an X11 window again once the window manager has framed it. Before
+// a window is mapped its frame is only a guess, and a window manager that is
+// still starting may frame it late. Only the frame reported for the window is
+// trusted, never a geometry seen on the way. The watch ends with the first
+// real frame: a later change of frame (a new theme, a window undecorated)
+// leaves the window where it is, wherever the player may have moved it.
 class FrameWatch : public QObject, public QAbstractNativeEventFilter {
  public:
   explicit FrameWatch(QWidget* window) : QObject(window), window_(window) {
@@ -95,73 +138,75 @@ class FrameWatch : public QObject, public QAbstractNativeEventFilter {
   }
   ~FrameWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
 
-  // Places the window by `place` now, and by it again on a new frame.
+  // Places the window by `place` now, and again if its frame turns out
+  // other than the one it was placed with.
   void placeBy(std::function<void()> place) {
     place_ = std::move(place);
-    place_();
-    placedWith_ = reportedFrame(window_);
+    placeNow();
   }
 
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
-#ifdef VANTRELL_HAVE_XCB
-    // The frame extents arrive as a property of the window, and a reparenting
-    // or reconfiguration may come with a new frame: look again once Qt has
-    // taken the news in.
-    if (type == "xcb_generic_event_t" && window_->internalWinId()) {
-      const auto id = static_cast<xcb_window_t>(window_->internalWinId());
-      const auto* event = static_cast<const xcb_generic_event_t*>(message);
-      switch (event->response_type & 0x7f) {
-        case XCB_PROPERTY_NOTIFY:
-          if (static_cast<const xcb_property_notify_event_t*>(message)->window == id) lookAgain();
-          break;
-        case XCB_REPARENT_NOTIFY:
-          if (static_cast<const xcb_reparent_notify_event_t*>(message)->window == id) lookAgain();
-          break;
-        case XCB_CONFIGURE_NOTIFY:
-          if (static_cast<const xcb_configure_notify_event_t*>(message)->window == id) lookAgain();
-          break;
-        default:
-          break;
-      }
-    }
-#else
-    Q_UNUSED(type);
-    Q_UNUSED(message);
-#endif
+    // Look again once Qt has taken the news in.
+    if (!done_ && framingEvent(type, message, window_->internalWinId())) lookAgain();
     return false;
   }
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Show || event->type() == QEvent::Move) lookAgain();
+    if (!done_ && (event->type() == QEvent::Show || event->type() == QEvent::Move)) lookAgain();
     return false;
   }
 
  private:
+  void placeNow() {
+    place_();
+    placedWith_ = reportedFrame(window_);
+    if (window_->isVisible() && !placedWith_.isNull()) finish();
+  }
+
   void lookAgain() {
     if (pending_) return;
     pending_ = true;
     QTimer::singleShot(0, this, [this] {
       pending_ = false;
-      if (!window_->isVisible()) return;
+      if (done_ || !window_->isVisible()) return;
       const QMarginsF frame = reportedFrame(window_);
-      if (frame.isNull() || frame == placedWith_) return;
-      placeBy(place_);
+      if (frame.isNull()) return;
+      if (frame == placedWith_) {
+        finish();
+      } else {
+        placeNow();
+      }
     });
+  }
+
+  void finish() {
+    done_ = true;
+    setObjectName(QString());  // a later placing of the window starts a new watch
+    window_->removeEventFilter(this);
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+    deleteLater();
   }
 
   QWidget* window_;
   std::function<void()> place_;
   QMarginsF placedWith_;
   bool pending_ = false;
+  bool done_ = false;
 };
 
-// Places a window now by `place`, and again whenever its frame turns out
-// other than the one it was placed with.
+// Places a window now by `place`; on X11, again once the window manager has
+// framed it.
 void placeAndWatch(QWidget* window, const std::function<void()>& place) {
   // A window not yet shown may not have laid itself out (the menu bar, say):
   // its size is the one it will open with only once the layout has run.
   if (!window->isVisible() && window->layout()) window->layout()->activate();
+  // Elsewhere the window system places windows itself, or knows each frame
+  // before the window is shown.
+  if (!onX11()) {
+    place();
+    return;
+  }
   FrameWatch* watch = nullptr;
   for (QObject* child : window->children()) {
     if (child->objectName() == QLatin1String("frameWatch")) watch = dynamic_cast<FrameWatch*>(child);

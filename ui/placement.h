@@ -18,9 +18,9 @@ int HalfOfDifference(double twips);
 QPoint OuterPosTwips(const QWidget* window);
 void MoveOuterToTwips(QWidget* window, int left, int top);
 
-// Both centre a window that is about to be shown, and centre it again by its
-// true outer size whenever the window manager reports a frame other than the
-// one it was centred with.
+// Both centre a window that is about to be shown and, on X11, centre it again
+// by its true outer size once the window manager has framed it, should that
+// frame differ from the one it was centred with.
 void CentreOnScreen(QWidget* window);
 void CentreOverMainWindow(QWidget* window, const QWidget* mainWindow);
 

@@ -150,6 +150,15 @@ class Desktop:
     def start_buses(self):
         """A session bus and the accessibility bus on it; the environment of
         this process is pointed at them so that pyatspi finds them."""
+        self.start_session_bus()
+        self.spawn([BUS_LAUNCHER, "--launch-immediately"])
+        poll(lambda: "AT_SPI_BUS" in (found := self.x(["xprop", "-root", "AT_SPI_BUS"])) and
+             "not found" not in found,
+             10, "the accessibility bus")
+        for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
+            os.environ[key] = self.env[key]
+
+    def start_session_bus(self):
         read_end, write_end = os.pipe()
         proc = subprocess.Popen(
             ["dbus-daemon", "--session", "--nofork", f"--print-address={write_end}",
@@ -163,12 +172,6 @@ class Desktop:
         if not address:
             raise Failure("the session bus did not start")
         self.env["DBUS_SESSION_BUS_ADDRESS"] = address
-        self.spawn([BUS_LAUNCHER, "--launch-immediately"])
-        poll(lambda: "AT_SPI_BUS" in (found := self.x(["xprop", "-root", "AT_SPI_BUS"])) and
-             "not found" not in found,
-             10, "the accessibility bus")
-        for key in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"):
-            os.environ[key] = self.env[key]
 
     def game_env(self, scale=None, accessibility=False):
         env = dict(self.env)

@@ -3,7 +3,8 @@
 from outside: the main window centred on the screen by its outer size,
 whatever the window manager's timing and the scale factor; the About box and
 the high-score table centred over the main window by their own outer size;
-the claim window and the score report at their offsets from its corner.
+the claim window and the score report at their offsets from its corner; a
+window the player has moved left there when its frame changes.
 
 usage: placement_test.py GAME [starts]
 """
@@ -133,6 +134,45 @@ def first_count(d, game, main, scale, failures):
                 d.key("Return")
 
 
+def moved_window_stays(program, failures):
+    """A window the player has moved stays there when its frame changes
+    later: openbox's Un/Decorate, from the window menu, takes the title bar
+    away and gives it back."""
+    with Desktop() as d, tempfile.TemporaryDirectory() as folder:
+        d.start_window_manager()
+        game = d.start_game(program, folder)
+        window = d.wait_window("Vantrell", game.pid)
+        centred = d.settled_geometry(window)
+        d.x(["xdotool", "windowmove", str(window), "40", "30"])
+        moved = desktop.poll(lambda: (g := d.settled_geometry(window, quiet=0.3)) != centred and g, 10,
+                             "the main window to move")
+
+        def frame():
+            return d.x(["xprop", "-id", str(window), "_NET_FRAME_EXTENTS"])
+
+        for step in ("undecorated", "decorated again"):
+            before = frame()
+            for _ in range(5):
+                # The window menu takes a moment to open on a busy machine:
+                # a "d" that came too soon is tried again.
+                d.x(["xdotool", "windowactivate", "--sync", str(window)])
+                d.key("alt+space")
+                time.sleep(0.5)
+                d.key("d")  # Un/Decorate
+                try:
+                    desktop.poll(lambda: frame() != before, 3, "")
+                    break
+                except desktop.Failure:
+                    d.key("Escape")
+            else:
+                raise desktop.Failure(f"the main window was never {step}")
+            outer = d.settled_geometry(window, quiet=0.5)
+            # The frame's title bar comes and goes above the client area, which stays put.
+            if abs(outer[0] - moved[0]) > TOLERANCE or abs(outer[1] - moved[1]) > 30:
+                failures.append(f"moved to {moved[:2]}, then {step}: outer {outer}, centred was {centred}")
+        d.stop(game)
+
+
 def main():
     if len(sys.argv) < 2:
         print(__doc__)
@@ -143,6 +183,7 @@ def main():
     failures = []
     main_window_starts(program, failures, starts)
     dialogs(program, failures)
+    moved_window_stays(program, failures)
     return failures
 
 

@@ -254,6 +254,23 @@ TEST_F(MainWindowTest, MenusAndF2WaitWhileAModalWindowIsOpen) {
   EXPECT_EQ(window->flow().Session().PlayState, ChoosingNone);
 }
 
+TEST_F(MainWindowTest, TheMessageBoxIsAWindowModalDialogOffX11) {
+  // A sheet gets no title bar from Qt's Wayland decorations; these tests run
+  // on another platform than X11, as a Wayland session would.
+  ASSERT_NE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+  bool answered = false;
+  answerNextModal([&](QWidget* box) {
+    EXPECT_EQ(box->objectName(), QStringLiteral("msgBox"));
+    EXPECT_EQ(box->windowType(), Qt::Dialog);
+    EXPECT_EQ(box->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(box->parentWidget(), window.get());
+    answered = true;
+    QTest::keyClick(box->windowHandle(), Qt::Key_Return);
+  });
+  window->ShowMessage("There are a total of  6 points.", "Muggins");
+  EXPECT_TRUE(answered);
+}
+
 TEST_F(MainWindowTest, PegMovesHoleByHoleAndStopsAtTheEnd) {
   auto* score = find<QLabel>(QStringLiteral("lblScore"));
   auto* muggins = find<QLabel>(QStringLiteral("lblMuggins"));

@@ -68,5 +68,21 @@ TEST(Placement, CentresOnTheScreenByTheSizeTheWindowOpensWith) {
   EXPECT_NEAR(outer.top() - screen.top(), (screen.height() - outer.height()) / 2.0, 1.0);
 }
 
+TEST(Placement, OffX11NothingIsLeftWatchingTheWindows) {
+  // Only an X window manager reports frames late; elsewhere a placed window
+  // is not watched through every Show and Move of its life. Each window is
+  // held against a twin shown the same way without being placed.
+  ASSERT_NE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+  QMainWindow main, mainTwin;
+  for (QMainWindow* w : {&main, &mainTwin}) w->setGeometry(100, 60, 640, 498);
+  CentreOnScreen(&main);
+  QWidget dialog(&main, Qt::Dialog), dialogTwin(&mainTwin, Qt::Dialog);
+  for (QWidget* w : {&dialog, &dialogTwin}) w->resize(271, 147);
+  CentreOverMainWindow(&dialog, &main);
+  for (QWidget* w : {static_cast<QWidget*>(&main), static_cast<QWidget*>(&mainTwin), &dialog, &dialogTwin}) w->show();
+  EXPECT_EQ(main.children().size(), mainTwin.children().size());
+  EXPECT_EQ(dialog.children().size(), dialogTwin.children().size());
+}
+
 }  // namespace
 }  // namespace vantrell
