@@ -5,7 +5,7 @@
 #   setup.sh [all]     everything: the tests, benchmarks, fuzzing, the desktop
 #                      and package tests too (scripts/test.sh, .ci/run)
 #   setup.sh --list [SET]   prints the packages of a set that are missing, installs nothing
-# Debian 12 (or a close relative) with apt-get; uses sudo when not root.
+# Debian 12 or 13 (or a close relative) with apt-get; uses sudo when not root.
 set -euo pipefail
 
 list_only=0
@@ -20,9 +20,11 @@ play=(
   fonts-comic-neue
 )
 package=(dpkg-dev file)
+# clang and libclang-rt-dev both follow the release's default LLVM (14 on
+# Debian 12, 19 on 13), so the fuzzer's runtime always matches the compiler.
 everything=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev
   desktop-file-utils appstream
   xvfb xauth openbox xdotool x11-utils dbus-x11 at-spi2-core python3-pyatspi python3-gi
   lintian man-db libglib2.0-bin
