@@ -186,7 +186,7 @@ TEST(CountCommand, ShowsABadWordAsPrintableText) {
   }
 }
 
-TEST(CountCommand, HelpExplainsTheNotation) {
+TEST(CountCommand, HelpExplainsTheNotationAndNamesTheLicence) {
   const std::vector<std::vector<std::string>> asks = {
       {"--help"}, {"-h"}, {"5H", "--help"}, {"--bogus", "--help"}};
   for (const auto& args : asks) {
@@ -194,7 +194,7 @@ TEST(CountCommand, HelpExplainsTheNotation) {
     EXPECT_EQ(o.status, kExitOk);
     EXPECT_EQ(o.err, "");
     for (const char* part : {"rank then suit", "10 (or T)", "1..52", "--crib", "--final",
-                             "--discards"}) {
+                             "--discards", "GPL-3.0-or-later", "/usr/share/common-licenses/GPL-3"}) {
       EXPECT_NE(o.out.find(part), std::string::npos) << part;
     }
   }
