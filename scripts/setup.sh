@@ -4,6 +4,8 @@
 #   setup.sh package   that, and making the Debian package (scripts/package.sh)
 #   setup.sh [all]     everything: the tests, benchmarks, fuzzing, the desktop
 #                      and package tests too (scripts/test.sh, .ci/run)
+#   setup.sh debian13  what scripts/test-debian13.sh needs on a Debian 12
+#                      machine to make a Debian 13 system (debootstrap)
 #   setup.sh --list [SET]   prints the packages of a set that are missing, installs nothing
 # Debian 12 or 13 (or a close relative) with apt-get; uses sudo when not root.
 set -euo pipefail
@@ -20,6 +22,7 @@ play=(
   fonts-comic-neue
 )
 package=(dpkg-dev file)
+debian13=(debootstrap debian-archive-keyring)
 # clang and libclang-rt-dev both follow the release's default LLVM (14 on
 # Debian 12, 19 on 13), so the fuzzer's runtime always matches the compiler.
 everything=(
@@ -34,7 +37,8 @@ case "${1:-all}" in
   play) packages=("${play[@]}") ;;
   package) packages=("${play[@]}" "${package[@]}") ;;
   all) packages=("${play[@]}" "${package[@]}" "${everything[@]}") ;;
-  *) echo "usage: setup.sh [--list] [play | package | all]" >&2; exit 2 ;;
+  debian13) packages=("${debian13[@]}") ;;
+  *) echo "usage: setup.sh [--list] [play | package | all | debian13]" >&2; exit 2 ;;
 esac
 
 missing=()
