@@ -11,7 +11,8 @@
 #
 # Each step runs in mount and process namespaces of its own, so the mounts in
 # the chroot and anything started there end with the step, however it ends.
-# The tests run without a network, apart from the host's X servers and buses.
+# The tests and the installed game run with no network at all, which also
+# keeps their X servers and buses apart from any that the host runs.
 # Runs as root only (debootstrap, chroot, mounts); CI runs it from .ci/run.
 set -euo pipefail
 self=$(cd "$(dirname "$0")" && pwd)/$(basename "$0")
