@@ -24,16 +24,10 @@ scripts/setup.sh
 deb=$(scripts/package.sh)
 
 scratch=$(mktemp -d)
-# shellcheck source=scripts/lib/xvfb.sh
-. scripts/lib/xvfb.sh
 # shellcheck source=scripts/lib/game.sh
 . scripts/lib/game.sh
-bus_pid=
-game_pid=
 cleanup() {
-  [ -z "$game_pid" ] || kill -KILL "$game_pid" 2>/dev/null || true
-  [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null || true
-  stop_xvfb
+  stop_desktop
   if installed; then dpkg -r vantrell >/dev/null || true; fi
   rm -rf -- "$scratch"
 }
@@ -88,16 +82,10 @@ echo "--- dpkg -i"
 dpkg_waiting -i "$deb" >/dev/null || fail "dpkg -i failed"
 mapfile -t package_paths < <(dpkg-query -L vantrell)
 
-start_xvfb "$scratch/xvfb.log"
-export QT_QPA_PLATFORM=xcb
-mkdir -m 700 "$scratch/runtime"
-export XDG_RUNTIME_DIR=$scratch/runtime
-# A session bus of our own, so that nothing starts one behind our back.
-{ read -r DBUS_SESSION_BUS_ADDRESS; read -r bus_pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-export DBUS_SESSION_BUS_ADDRESS
-
 echo "--- /usr/bin/vantrell opens its window"
 packaging/tests/start_test.sh /usr/bin/vantrell || fail "/usr/bin/vantrell did not start and end as it should"
+
+start_desktop "$scratch"
 
 echo "--- the desktop entry, through gio launch, keeps the scores in the data folder"
 home=$scratch/home

@@ -8,16 +8,10 @@ cd "$(dirname "$0")/../.."
 program=$1
 
 scratch=$(mktemp -d)
-# shellcheck source=scripts/lib/xvfb.sh
-. scripts/lib/xvfb.sh
 # shellcheck source=scripts/lib/game.sh
 . scripts/lib/game.sh
-bus_pid=
-game_pid=
 cleanup() {
-  [ -z "$game_pid" ] || kill -KILL "$game_pid" 2>/dev/null || true
-  [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null || true
-  stop_xvfb
+  stop_desktop
   rm -rf -- "$scratch"
 }
 trap cleanup EXIT
@@ -27,14 +21,7 @@ fail() {
   exit 1
 }
 
-start_xvfb "$scratch/xvfb.log"
-export QT_QPA_PLATFORM=xcb
-mkdir -m 700 "$scratch/runtime"
-export XDG_RUNTIME_DIR=$scratch/runtime
-# A session bus of our own, so that nothing starts one behind our back.
-{ read -r DBUS_SESSION_BUS_ADDRESS; read -r bus_pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-export DBUS_SESSION_BUS_ADDRESS
-
+start_desktop "$scratch"
 mkdir "$scratch/play"
 (cd "$scratch/play" && exec "$program") &
 game_pid=$!

@@ -1,7 +1,33 @@
 # shellcheck shell=bash
-# Sourced by the package tests (bash): waiting for the game's window and
-# ending the game as a player's desktop would. The sourcing script defines
-# fail MESSAGE, which reports and exits.
+# Sourced by the package tests (bash): a desktop of their own, waiting for the
+# game's window and ending the game as a player's desktop would. The sourcing
+# script runs from the checkout's top folder and defines fail MESSAGE, which
+# reports and exits.
+
+# shellcheck source=scripts/lib/xvfb.sh
+. scripts/lib/xvfb.sh
+
+bus_pid=
+game_pid=  # the game, while it runs
+
+# start_desktop FOLDER: an X server and a session bus of our own, for the
+# game on X11, with its runtime folder in FOLDER. stop_desktop ends them, and
+# the game if it still runs.
+start_desktop() {
+  start_xvfb "$1/xvfb.log"
+  export QT_QPA_PLATFORM=xcb
+  mkdir -m 700 "$1/runtime"
+  export XDG_RUNTIME_DIR=$1/runtime
+  # A session bus of our own, so that nothing starts one behind our back.
+  { read -r DBUS_SESSION_BUS_ADDRESS; read -r bus_pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
+  export DBUS_SESSION_BUS_ADDRESS
+}
+
+stop_desktop() {
+  [ -z "$game_pid" ] || kill -KILL "$game_pid" 2>/dev/null || true
+  [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null || true
+  stop_xvfb
+}
 
 # game_window: prints the id of the game's visible main window once there is
 # one, or fails after 30 seconds.
