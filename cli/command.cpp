@@ -50,6 +50,11 @@ Vantrell's crib flush: four crib cards of one suit score 4 whatever the
 starter, and the starter never makes it 5.
 
 Exit status: 0 when answered, 2 for bad input (one line on standard error).
+
+Vantrell is free software: you may share and change it under the GNU
+General Public License, version 3 or any later version (GPL-3.0-or-later).
+It comes with NO WARRANTY. On Debian the licence's full text is in
+/usr/share/common-licenses/GPL-3.
 )";
 
 enum class Mode { Hand, Crib, Final, Discards };

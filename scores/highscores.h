@@ -64,7 +64,8 @@ void LoadHighScores(HighScoreTable& table, const QString& path = QString::fromLa
 // synced, renamed over, and the folder synced. On any failure the previous
 // file stays as it was and one line on stderr says why; a kill at any moment
 // leaves at most the one .saving file, which the next load or save removes.
-// True when the new file is in place. The player is never told.
+// True when the new file is in place, even if the folder's sync after the
+// rename then fails (stderr says so). The player is never told.
 bool SaveHighScores(const HighScoreTable& table, const QString& path = QString::fromLatin1(ScoresFileName));
 
 // The highest index whose score is below `score`, or -1 when it does not enter.

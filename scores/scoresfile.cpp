@@ -213,7 +213,12 @@ bool SaveHighScores(const HighScoreTable& table, const QString& path) {
   const QByteArray bytes = FormatHighScores(table);
   if (!writeAll(fd.get(), bytes) || ::fsync(fd.get()) != 0) return discard(errno);
   if (::rename(temp.constData(), targetName.constData()) != 0) return discard(errno);
-  if (!syncFolderOf(target)) return fail(errorText(errno));
+  // From here the new table is in place: a folder that will not sync leaves
+  // only the rename's way to the disk to the system, and the save stands.
+  if (!syncFolderOf(target)) {
+    std::fprintf(stderr, "vantrell: saved %s, but could not sync its folder: %s\n",
+                 QFile::encodeName(path).constData(), errorText(errno).toLocal8Bit().constData());
+  }
   return true;
 }
 

@@ -4,8 +4,10 @@
 #   setup.sh package   that, and making the Debian package (scripts/package.sh)
 #   setup.sh [all]     everything: the tests, benchmarks, fuzzing, the desktop
 #                      and package tests too (scripts/test.sh, .ci/run)
+#   setup.sh debian13  what scripts/test-debian13.sh needs on a Debian 12
+#                      machine to make a Debian 13 system (debootstrap)
 #   setup.sh --list [SET]   prints the packages of a set that are missing, installs nothing
-# Debian 12 (or a close relative) with apt-get; uses sudo when not root.
+# Debian 12 or 13 (or a close relative) with apt-get; uses sudo when not root.
 set -euo pipefail
 
 list_only=0
@@ -20,9 +22,12 @@ play=(
   fonts-comic-neue
 )
 package=(dpkg-dev file)
+debian13=(debootstrap debian-archive-keyring)
+# clang and libclang-rt-dev both follow the release's default LLVM (14 on
+# Debian 12, 19 on 13), so the fuzzer's runtime always matches the compiler.
 everything=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev
   desktop-file-utils appstream
   xvfb xauth openbox xdotool x11-utils dbus-x11 at-spi2-core python3-pyatspi python3-gi
   mutter xwayland sway wtype qt6-wayland
@@ -34,7 +39,8 @@ case "${1:-all}" in
   play) packages=("${play[@]}") ;;
   package) packages=("${play[@]}" "${package[@]}") ;;
   all) packages=("${play[@]}" "${package[@]}" "${everything[@]}") ;;
-  *) echo "usage: setup.sh [--list] [play | package | all]" >&2; exit 2 ;;
+  debian13) packages=("${debian13[@]}") ;;
+  *) echo "usage: setup.sh [--list] [play | package | all | debian13]" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -24,14 +24,10 @@ scripts/setup.sh
 deb=$(scripts/package.sh)
 
 scratch=$(mktemp -d)
-# shellcheck source=scripts/lib/xvfb.sh
-. scripts/lib/xvfb.sh
-bus_pid=
-game_pid=
+# shellcheck source=scripts/lib/game.sh
+. scripts/lib/game.sh
 cleanup() {
-  [ -z "$game_pid" ] || kill -KILL "$game_pid" 2>/dev/null || true
-  [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null || true
-  stop_xvfb
+  stop_desktop
   if installed; then dpkg -r vantrell >/dev/null || true; fi
   rm -rf -- "$scratch"
 }
@@ -86,64 +82,10 @@ echo "--- dpkg -i"
 dpkg_waiting -i "$deb" >/dev/null || fail "dpkg -i failed"
 mapfile -t package_paths < <(dpkg-query -L vantrell)
 
-start_xvfb "$scratch/xvfb.log"
-export QT_QPA_PLATFORM=xcb
-mkdir -m 700 "$scratch/runtime"
-export XDG_RUNTIME_DIR=$scratch/runtime
-# A session bus of our own, so that nothing starts one behind our back.
-{ read -r DBUS_SESSION_BUS_ADDRESS; read -r bus_pid; } < <(dbus-daemon --session --fork --print-address=1 --print-pid=1)
-export DBUS_SESSION_BUS_ADDRESS
-
-# game_window: prints the id of the game's visible main window once there is
-# one, or fails after 30 seconds.
-game_window() {
-  local i id
-  for i in $(seq 300); do
-    if id=$(xdotool search --onlyvisible --name '^Vantrell$' 2>/dev/null | head -n 1) && [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
-}
-
-# ended PID: true once the process is gone or a zombie (a game started by gio
-# is not our child, and whoever adopts it may be slow to reap it).
-ended() {
-  local state
-  state=$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null) || return 0
-  [ "$state" = Z ]
-}
-
-# end_game PID: SIGTERM, which closes the game the normal way; waits for it.
-end_game() {
-  local i
-  kill -TERM "$1"
-  for i in $(seq 300); do
-    ended "$1" && return 0
-    sleep 0.1
-  done
-  fail "the game did not end within 30 seconds of SIGTERM"
-}
-
-# default_table FILE: the table a first game leaves, 81 bytes.
-default_table() {
-  [ -f "$1" ] || fail "no $1"
-  [ "$(wc -c <"$1")" -eq 81 ] || fail "$1 holds $(wc -c <"$1") bytes, not the default table's 81"
-}
-
 echo "--- /usr/bin/vantrell opens its window"
-mkdir "$scratch/play"
-(cd "$scratch/play" && exec /usr/bin/vantrell) &
-game_pid=$!
-game_window >/dev/null || fail "/usr/bin/vantrell showed no window within 30 seconds"
-end_game "$game_pid"
-status=0
-wait "$game_pid" || status=$?
-game_pid=
-[ "$status" -eq 0 ] || fail "/usr/bin/vantrell ended with status $status"
-default_table "$scratch/play/scores.dat"
+packaging/tests/start_test.sh /usr/bin/vantrell || fail "/usr/bin/vantrell did not start and end as it should"
+
+start_desktop "$scratch"
 
 echo "--- the desktop entry, through gio launch, keeps the scores in the data folder"
 home=$scratch/home

@@ -37,7 +37,17 @@ for size in 32 64 128; do
 done
 
 "$validate_desktop" "$prefix/$datadir/applications/vantrell.desktop"
-"$appstreamcli" validate --no-net "$prefix/$datadir/metainfo/io.github.vantrell.Vantrell.metainfo.xml"
+# The game has no home page, and the metainfo names none rather than invent
+# one. AppStream 1.0 warns of that, and any warning fails validation; 0.16 has
+# no such check and refuses to override a check it does not know. A software
+# centre shows no link; every other warning still fails.
+metainfo="$prefix/$datadir/metainfo/io.github.vantrell.Vantrell.metainfo.xml"
+appstream_major=$(LC_ALL=C "$appstreamcli" --version | sed -n 's/^AppStream version: \([0-9]*\)\..*/\1/p')
+if [ "${appstream_major:-0}" -ge 1 ]; then
+  "$appstreamcli" validate --no-net --override=url-homepage-missing=info "$metainfo"
+else
+  "$appstreamcli" validate --no-net "$metainfo"
+fi
 
 # The menu entry and the metainfo must name the same launcher and icon.
 grep -qx 'Icon=vantrell' "$prefix/$datadir/applications/vantrell.desktop"

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace vantrell {
@@ -184,7 +186,7 @@ TEST(CountCommand, ShowsABadWordAsPrintableText) {
   }
 }
 
-TEST(CountCommand, HelpExplainsTheNotation) {
+TEST(CountCommand, HelpExplainsTheNotationAndNamesTheLicence) {
   const std::vector<std::vector<std::string>> asks = {
       {"--help"}, {"-h"}, {"5H", "--help"}, {"--bogus", "--help"}};
   for (const auto& args : asks) {
@@ -192,21 +194,29 @@ TEST(CountCommand, HelpExplainsTheNotation) {
     EXPECT_EQ(o.status, kExitOk);
     EXPECT_EQ(o.err, "");
     for (const char* part : {"rank then suit", "10 (or T)", "1..52", "--crib", "--final",
-                             "--discards"}) {
+                             "--discards", "GPL-3.0-or-later", "/usr/share/common-licenses/GPL-3"}) {
       EXPECT_NE(o.out.find(part), std::string::npos) << part;
     }
   }
 }
 
-// The program itself: its exit status and what reaches the real streams.
+// The program itself: its exit status and what reaches the real streams,
+// caught in files in a folder of the test's own, removed after it.
 class CountProgram : public ::testing::Test {
  protected:
+  void SetUp() override {
+    std::string pattern = ::testing::TempDir() + "vantrell_count_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr) << pattern;
+    dir_ = pattern;
+  }
+  void TearDown() override {
+    std::error_code ignored;
+    if (!dir_.empty()) std::filesystem::remove_all(dir_, ignored);
+  }
+
   Outcome runProgram(const std::string& args, const std::string& stdoutPath = "") {
-    // Named after the test: CTest may run the tests of this program side by side.
-    const std::string base = ::testing::TempDir() + "vantrell_count_" +
-                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const std::string outPath = stdoutPath.empty() ? base + "_out.txt" : stdoutPath;
-    const std::string errPath = base + "_err.txt";
+    const std::string outPath = stdoutPath.empty() ? dir_ + "/out.txt" : stdoutPath;
+    const std::string errPath = dir_ + "/err.txt";
     const std::string command = std::string("'") + VANTRELL_COUNT_PROGRAM + "' " + args + " >'" +
                                 outPath + "' 2>'" + errPath + "'";
     const int raw = std::system(command.c_str());
@@ -220,6 +230,9 @@ class CountProgram : public ::testing::Test {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
+
+ private:
+  std::string dir_;
 };
 
 TEST_F(CountProgram, AnswersOnStdoutAndFailsOnStderr) {

@@ -6,10 +6,13 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import GLib  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 import pyatspi  # noqa: E402
 
 from desktop import Failure  # noqa: E402
+
+# What role() answers: Role.PUSH_BUTTON, Role.ALERT and so on.
+Role = Atspi.Role
 
 
 def pump(seconds=0.0):
@@ -40,6 +43,16 @@ def wait_for(probe, timeout, what):
 
 
 def role(node):
+    """The role as AT-SPI's number, compared with Role's values: the names
+    change between releases (at-spi2-core 2.56 calls a push button "button")."""
+    try:
+        return node.getRole()
+    except Exception:
+        return None
+
+
+def role_name(node):
+    """The role's name, for the transcript only."""
     try:
         return node.getRoleName()
     except Exception:
@@ -133,15 +146,15 @@ class Game:
         self.events[str(kind)] = self.events.get(str(kind), 0) + 1
         src = event.source
         if kind.startswith("object:state-changed:focused") and event.detail1:
-            self.heard.append(f"focus: {name(src)} ({role(src)})")
+            self.heard.append(f"focus: {name(src)} ({role_name(src)})")
         elif kind.startswith("object:property-change:accessible-name"):
             if showing(src):
                 self.heard.append(f"name: {name(src)}")
         elif kind.startswith("object:announcement"):
             self.heard.append(f"announce: {event.any_data}")
         elif kind.startswith("window:activate"):
-            self.heard.append(f"window: {name(src)} ({role(src)})")
-        elif kind.startswith("object:state-changed:showing") and event.detail1 and role(src) == "alert":
+            self.heard.append(f"window: {name(src)} ({role_name(src)})")
+        elif kind.startswith("object:state-changed:showing") and event.detail1 and role(src) == Role.ALERT:
             self.heard.append(f"alert: {name(src)}")
 
     def windows(self):

@@ -84,8 +84,8 @@ class Player:
         return self.counters().get(caption)
 
     def button(self, root, label):
-        found = self.game.find(root, lambda n: self.r.role(n) == "push button" and self.r.name(n) == label
-                               and self.r.showing(n))
+        found = self.game.find(root, lambda n: self.r.role(n) == self.r.Role.PUSH_BUTTON
+                               and self.r.name(n) == label and self.r.showing(n))
         return found[0] if found else None
 
     def wait(self, probe, what, timeout=20):
@@ -99,7 +99,8 @@ class Player:
         self.wait(lambda: self.button(root, label), f"the button {label!r}")
         for _ in range(12):
             focus = self.game.focus(root)
-            if focus is not None and self.r.name(focus) == label and self.r.role(focus) == "push button":
+            if (focus is not None and self.r.name(focus) == label
+                    and self.r.role(focus) == self.r.Role.PUSH_BUTTON):
                 self.d.key("space")
                 return
             self.d.key("Tab")
@@ -179,11 +180,11 @@ class Player:
 
     def heard_as_alert(self, window, text):
         """Whether `text`, whole, is the text of an alert in `window` (the window itself or within it)."""
-        alerts = [n for n, _ in self.r.walk(window) if self.r.role(n) == "alert"]
+        alerts = [n for n, _ in self.r.walk(window) if self.r.role(n) == self.r.Role.ALERT]
         return any(text in (self.r.text_of(n), self.r.name(n)) for a in alerts for n, _ in self.r.walk(a))
 
     def read_report(self, report, rows, total, muggins):
-        tables = self.game.find(report, lambda n: self.r.role(n) == "table")
+        tables = self.game.find(report, lambda n: self.r.role(n) == self.r.Role.TABLE)
         if not self.check(tables, f"count {self.counts}: no table in the score report"):
             return
         table = tables[0].queryTable()
@@ -194,8 +195,8 @@ class Player:
                 heard.append((tuple(cells[:5]), cells[5], cells[6]))
         self.check(heard == rows, f"count {self.counts}: report rows heard {heard!r}, expected {rows!r}")
         # The two value boxes are heard by name, each with its caption.
-        values = [self.r.name(n) for n, _ in self.r.walk(report)
-                  if self.r.role(n) == "label" and re.match(r"^(Total|Muggins): \d+ pts$", self.r.name(n))]
+        values = [self.r.name(n) for n, _ in self.r.walk(report) if self.r.role(n) == self.r.Role.LABEL
+                  and re.match(r"^(Total|Muggins): \d+ pts$", self.r.name(n))]
         expected = [f"Total: {total} pts", f"Muggins: {muggins} pts"]
         self.check(values == expected, f"count {self.counts}: report values heard {values!r}, expected {expected!r}")
 
@@ -242,7 +243,7 @@ class Player:
     def end(self):
         window = self.game.window("High Score")
         self.centred_over_main("High Score")
-        boxes = self.game.find(window, lambda n: self.r.role(n) == "text")
+        boxes = self.game.find(window, lambda n: self.r.role(n) == self.r.Role.TEXT)
         self.check(boxes and self.r.name(boxes[0]) == "Please enter your name:",
                    f"the name box is called {[self.r.name(b) for b in boxes]!r}")
         self.d.type(PLAYER)
@@ -252,7 +253,7 @@ class Player:
         self.centred_over_main("High Scores")
         rows = {}
         for n, _ in self.r.walk(table):
-            if self.r.role(n) == "label" and self.r.text_of(n) not in ("Name", "Score"):
+            if self.r.role(n) == self.r.Role.LABEL and self.r.text_of(n) not in ("Name", "Score"):
                 x, y, _, _ = self.r.extents(n)
                 rows.setdefault(y, []).append((x, self.r.text_of(n)))
         heard = [tuple(t for _, t in sorted(cells)) for _, cells in sorted(rows.items(), reverse=True)]

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
@@ -22,6 +23,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+// This program is linked with fsync wrapped (see CMakeLists.txt), so that a
+// test can make a folder's sync fail as a failing disk would.
+namespace {
+int folderSyncError = 0;
+}  // namespace
+
+extern "C" int __real_fsync(int fd);
+extern "C" int __wrap_fsync(int fd) {
+  struct stat file;
+  if (folderSyncError != 0 && ::fstat(fd, &file) == 0 && S_ISDIR(file.st_mode)) {
+    errno = folderSyncError;
+    return -1;
+  }
+  return __real_fsync(fd);
+}
 
 // Lists of file names print as the names.
 void PrintTo(const QStringList& names, std::ostream* os) {
@@ -332,6 +349,25 @@ TEST(SaveHighScores, ReadOnlyFolderKeepsThePreviousFile) {
   chmod(QFile::encodeName(dir.path()).constData(), 0700);
   EXPECT_FALSE(saved);
   EXPECT_EQ(readAll(path), kDefaultFile);
+}
+
+void saveWhileFoldersDoNotSync(const QString& path, const HighScoreTable& table) {
+  folderSyncError = EIO;
+  std::_Exit(SaveHighScores(table, path) ? 0 : 1);
+}
+
+// Once the rename is done the new table is what the file holds, so a folder
+// sync that fails after it makes no failed save; stderr says what did fail.
+TEST(SaveHighScores, AFolderSyncFailingAfterTheRenameStillSaves) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath("scores.dat");
+  writeFile(path, kDefaultFile);
+  const HighScoreTable next = table({{"Ann", 5}, {"Bob", 10}, {"Cy", 15}, {"Di", 20}, {"Ed", 25}});
+  EXPECT_EXIT(saveWhileFoldersDoNotSync(path, next), ::testing::ExitedWithCode(0),
+              "^vantrell: saved .*/scores.dat, but could not sync its folder: Input/output error\n$");
+  EXPECT_EQ(readAll(path), FormatHighScores(next));
+  EXPECT_EQ(filesIn(dir.path()), QStringList{"scores.dat"});
 }
 
 // A file-size limit makes the write itself fail, even for root. With SIGXFSZ
