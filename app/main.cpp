@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vantrell: a cribbage counting game for one player.
 #include <QApplication>
 #include <QEvent>

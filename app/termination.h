@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A termination signal (the session ending, kill, Ctrl+C in a terminal)
 // closes the main window as its close button would, so the high-score table

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the board's wood grain is stretched to the box it fills. The program and
 // the build step that stretches it ahead of time both use this, so a picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's pictures, compiled into the program as resources: the 53 card
 // pictures (with drawings at twice the size for screens at 200 %), the peg

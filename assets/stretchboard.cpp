@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build step: stretches the board's wood grain to the size it is shown at on a
 // screen at 100 % and writes the bare pixels, so that the program need not
 // decode and scale the texture while it starts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole discard analysis of one deal: fifteen choices, each with 46
 // starters for the hand and 46 x 990 crib deals.
 

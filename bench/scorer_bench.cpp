@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counting speed over every deal: each four cards of the pack with each of the
 // 48 other cards as starter (12,994,800 deals), as a hand and as a crib, and
 // every four cards as a final hand (270,725). Rows are built as in the game,

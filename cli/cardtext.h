@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How the companion reads and writes cards. A card is written rank then suit
 // (A, 2..10 or T, J, Q, K; then C, D, H or S; any case) or as its number 1..52.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The vantrell-count command: reads its words, answers on out, or writes one
 // line to err for bad input. Kept apart from main() so tests can run it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vantrell-count: counts a hand, crib or final hand by the game's rules, or
 // ranks the ways to discard. See --help.
 

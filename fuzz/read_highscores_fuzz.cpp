@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary bytes to the scores file reader. Beyond not crashing, whatever
 // it reads must be a table the game can rely on: in order, names of bounded
 // length without line ends, and a table that the writer puts back in ten lines

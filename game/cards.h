@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cards, their pictures and the pack. A card is a number 1..52, suit by suit
 // (Clubs, Diamonds, Hearts, Spades) and Ace to King within a suit; 0 is no card.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The counting rules, each written once, and the one count built from them.
 // Every count goes through countCards or countRanks: the score report's count

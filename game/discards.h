@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which two of six cards to send to the crib. Each of the fifteen choices is
 // scored by the exact expected points of the hand kept (over the 46 unseen

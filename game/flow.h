@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game flow: the state machine that leads the player through seven hands.
 // It owns the game record and speaks to the screen only through GameView.

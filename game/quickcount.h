@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Totals-only counting, for the discard analysis, which counts hundreds of
 // thousands of deals. The same count as ComputeHand's with the rows left out,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Counting one hand, crib or final hand: fifteens, runs, pairs, flush and nobs,
 // each scoring combination reported as a row in the order it is found.

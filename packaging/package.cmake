@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package, packed by CPack from this build's own install rules.
 # scripts/package.sh makes the build it is meant for (installed under /usr,
 # Debian's build flags, no tests) and runs `cpack -G DEB` in it.

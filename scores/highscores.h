@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five best final scores with their players' names, and the file scores.dat
 // that keeps them from one run to the next. No window code: the name window and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // scores.dat on disk: read once at start-up, replaced in one step by each save.
 // Nothing here is shown to the player; each failure is one line on stderr.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up benchmark: times the game from its start to the first paint of its
 # main window and reads its processor time and peak memory (max RSS), side by
 # side with a bare Qt main window built in the same build, once with a File and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the scores file fuzzer with clang in build-fuzz/ and runs it on the seed
 # files in fuzz/corpus/ for the given number of seconds (default 30).
 # Inputs it finds go to build-fuzz/corpus/; a crashing input to build-fuzz/crash-*.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package: the game and vantrell-count with tests and
 # benchmarks off, Debian's hardening flags, installed under /usr, packed by
 # CPack, which takes the Depends from dpkg-shlibdeps. Only the package's path

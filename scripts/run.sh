@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs only what building and playing need, builds the game alone (no
 # tests, no benchmarks) in build-play/, and starts it in the current folder
 # (where scores.dat is kept).

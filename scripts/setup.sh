@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what this machine lacks for one purpose:
 #   setup.sh play      building and playing the game (scripts/run.sh)
 #   setup.sh package   that, and making the Debian package (scripts/package.sh)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # CI's Debian 13 stage, on a Debian 12 machine: makes a Debian 13 (trixie)
 # system with debootstrap in a scratch folder and, chrooted into it,
 #   - scripts/setup.sh installs what the tests need, as on any new machine;

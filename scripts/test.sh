@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds everything and runs every test.
 #   BUILD_DIR   build folder (default: build)
 #   CMAKE_ARGS  extra arguments for the configure step (CI passes -DVANTRELL_WERROR=ON, sanitizers)

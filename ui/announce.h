@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen reader hears. Every change of a card, a counter or a button
 // already raises an accessibility event; this stage between the windows and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A place for one card picture, or for nothing, with the table showing
 // through. A click anywhere in its box counts, whether it shows a card or not.

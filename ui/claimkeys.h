@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keys of the claim window. Typing a number moves the focus to that button
 // (1 then 2 within a second is 12), and the arrow keys move it across the grid

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The claim window, frmYourPtCount: "How many points do you count?" and thirty
 // numbered buttons.

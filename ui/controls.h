@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows are described as tables of controls (name, kind, rectangle in
 // twips, text, font, colours) and built by one builder, so that each window's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The crib's frame: a black line round the crib with its caption set into the
 // top edge, on the table's green.

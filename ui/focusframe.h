@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A plain mark round the focused button, so a keyboard player always sees
 // where Space will land. The mark follows the player's hands: it shows once a

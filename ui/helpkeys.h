@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // F1 anywhere in the program opens the help at the topic of the window, or
 // open menu, in front.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two high-score windows: frmHiScoreName asks the player's name,
 // frmHiScores lists the table.

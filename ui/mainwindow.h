@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window, frmVantrellMain: the peg board above, the hand, the pack,
 // the crib, three buttons and three counters below, and the File and Help

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a screen-reader user hears of the main window. A screen reader (Orca)
 // speaks the object that has the focus: its name, role and description when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The peg board: 122 holes in four rows joined by three turns on a wood
 // board, a scale mark at every fifth point, and the peg that shows the score.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The peg moves in one straight sequence with a pause at each hole. The window
 // system must not freeze meanwhile, so each pause runs an event loop; and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where windows open: the main window centred on the screen, the About box and
 // the high-score windows centred over the main window, all by outer size (title

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The score report, frmScores: every scoring combination of a count on its own
 // grid line, the total and the Muggins points of the count.

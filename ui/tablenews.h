@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a player who cannot see the table is told about it, in words: the
 // table as it stands, and what one action changed on it. Pure text, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The windows are designed in twips: 1/1440 inch, 15 to a device-independent
 // pixel. Conversions live here alone. Edges are rounded, not sizes, so that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the game's start-up: the least a Qt Widgets program shows,
 // a main window with a 640 x 480 client area, built with the game's Qt and the
 // game's build type. The start-up benchmark runs it beside the game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times a windowed program's start on an X server: from the moment it is
 // started to the first paint of its main window, and its peak memory (max RSS)
 // by then.

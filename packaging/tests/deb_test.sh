@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package, checks it with lintian, installs it with dpkg -i,
 # and checks the installed game as a player meets it: /usr/bin/vantrell opens
 # its window on an X server; the desktop entry, started with gio, keeps the

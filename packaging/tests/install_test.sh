@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the desktop component into a scratch prefix, checks that every file
 # lands where menus and software centres look for it, and validates the
 # installed desktop entry and metainfo.

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs vantrell-launch against a stand-in game that records the folder it was
 # started in and its arguments. The folders are named with blanks, quotes and
 # wildcards, so that any unquoted expansion in the launcher shows.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # start_test.sh PROGRAM: starts an installed game as a player's desktop would,
 # on an X server and a session bus of its own, in an empty folder: its window
 # must show, SIGTERM must end it with status 0, and it must leave the default

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Sourced by the package tests (bash): a desktop of their own, waiting for the
 # game's window and ending the game as a player's desktop would. The sourcing

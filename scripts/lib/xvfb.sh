@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by scripts that need an X server of their own (bash).
 #
 # start_xvfb LOGFILE: starts Xvfb on the first free display from :90 and

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the game in an empty folder, sends it SIGTERM once it is ready for it,
 # and expects it to end normally with the default table written to scores.dat.
 set -eu

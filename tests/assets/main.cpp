@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pixmaps need a QGuiApplication; the tests run without a screen.
 #include <QGuiApplication>
 #include <gtest/gtest.h>

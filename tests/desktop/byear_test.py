@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A whole game played by ear: the real Orca, with a new user's default
 settings, speaks through speech-dispatcher, and this player knows only what
 Orca said. It presses the game's documented keys alone, learns its cards

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A throw-away desktop for end-to-end tests of the game: its own X server,
 window manager, session bus and accessibility bus, torn down on exit.
 

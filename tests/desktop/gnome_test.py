@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game on a GNOME Wayland session, under GNOME's own compositor (mutter,
 headless, with XWayland), started as a player starts it: no platform chosen.
 Whole hands are played by keys until a Muggins box has come up, the About

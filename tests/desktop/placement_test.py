@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Where the game's windows open on a real X server under openbox, measured
 from outside: the main window centred on the screen by its outer size,
 whatever the window manager's timing and the scale factor; the About box and

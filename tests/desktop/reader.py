@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reading the game the way a screen reader does: through the AT-SPI bus only.
 Import after Desktop.start_buses(), which points this process at the buses."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The counting rules of the game, written out independently of the program
 so that what a screen reader hears can be checked against them."""
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real screen reader on a test desktop: Orca from Debian's package, with
 its default settings, speaking through speech-dispatcher. The one voice that
 speech-dispatcher has writes each text it is given to a file instead of a

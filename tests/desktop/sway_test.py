@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The game on Wayland itself, under sway (headless): one hand played by
 keys sent through a virtual keyboard, every window of it seen opening on the
 accessibility bus, then File > Exit; the game must end with status 0 and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Throw-away Wayland desktops for end-to-end tests of the game: GNOME's
 mutter, headless with XWayland, and sway, headless; each with its own session
 bus and accessibility bus, torn down on exit. What the game shows is read

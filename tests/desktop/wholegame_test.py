@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """One whole game played the way a keyboard and screen-reader user plays it:
 key presses go in through the X server alone, and everything known about the
 game comes out of the AT-SPI bus alone. What is heard is checked against the

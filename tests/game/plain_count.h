@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The counting written the plain way, subset by subset with the run test on
 // each: what the fast counting is checked against on a great many hands, and

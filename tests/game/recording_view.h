@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A GameView that answers claims from a script and writes every call into a
 // log, one line a call, so that a test can compare what the flow did, in order.

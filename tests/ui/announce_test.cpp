@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is told: the accessibility events of a game, recorded
 // as they leave the program, and the names and roles it can read.
 #include <gtest/gtest.h>

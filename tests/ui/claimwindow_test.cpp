@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The claim window, driven through the real window: clicks hit-tested like a
 // player's, keys sent to the focused button.
 #include "ui/claimwindow.h"

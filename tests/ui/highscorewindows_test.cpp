@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The name window and the table window, driven as a player would drive them.
 #include "ui/highscorewindows.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole hand played with keys alone: number keys for the cards, Tab and
 // Space for the buttons, typed numbers and arrows in the claim window.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window tests run headless in one QApplication.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen-reader user is told, and through which widget: a screen
 // reader speaks only the focused one. The ordered pack deals AC 2C 3C 6C 7C
 // 8C, with 4C 5C to the crib and the starter 9C.

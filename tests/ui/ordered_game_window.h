@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The real main window for games played through it: the pack in order, peg
 // pauses that do not wait, and the table in a folder of the test's own.

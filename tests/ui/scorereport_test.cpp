@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score report, shown through the real window with the rows of the worked
 // counts: what the grid shows is read back from its pixels, so the card cells
 // are checked as a player sees them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program ends while the final count waits in one of its windows: the
 // game in progress is dropped, and the table that stood when the close came
 // is the one written.

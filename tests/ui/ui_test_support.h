@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for driving the real windows: answering a modal window that a click
 // is about to open, and finding widgets by their design names.

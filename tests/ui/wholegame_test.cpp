@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games played as a player plays them: clicks on the cards and buttons of
 // the main window, and every modal window answered as it opens.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The peg board's wood: 600 x 280, horizontal grain with a few knots.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 53 card pictures: 100 the back, 101..152 the faces in card order.
 

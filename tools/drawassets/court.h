@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Jack, Queen and King: a framed half-length figure, mirrored top and bottom.
 // Rank shows in the headgear and what the figure holds (King: crown, beard and

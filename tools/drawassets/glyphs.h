@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rank letters of the card indices, drawn as strokes on a pixel grid so
 // that at 71 x 96 the upright strokes fall on whole pixels and stay sharp.

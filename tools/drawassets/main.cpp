@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vantrell-drawassets: draws every picture the game ships and writes them into
 // the assets folder given on the command line. The output is committed, so an
 // ordinary build never runs this; the `drawassets` target does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fixed palettes and the step from a smooth ARGB drawing to an indexed picture.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four suit signs as filled outlines, shared by the card faces, the court
 // figures' emblems and the program icon. The hand-written icon.svg repeats the
