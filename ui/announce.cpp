@@ -20,7 +20,7 @@ namespace vantrell {
 namespace {
 
 QAccessible::UpdateHandler next = nullptr;
-std::function<void(QObject*, const QString&)> announcementListener;
+std::function<void(QWidget*, const QString&)> announcementListener;
 bool installed = false;
 QHash<QObject*, QString> lastNames;
 
@@ -87,11 +87,24 @@ void announceName(QObject* object) {
 // names are sent when the action has run, so only the outcome is heard.
 std::vector<QPointer<QObject>> renamed;
 
+// A widget that nobody can see keeps its new name to itself until it shows:
+// a screen reader that still takes a hidden button for the focus would speak
+// it, and at the show the name goes just before the widget appears.
+std::vector<QPointer<QObject>> renamedWhileHidden;
+
 void announceRenamed() {
   const auto objects = std::exchange(renamed, {});
   if (!installed) return;
-  for (const QPointer<QObject>& object : objects)
-    if (object) announceName(object);
+  std::erase_if(renamedWhileHidden, [](const QPointer<QObject>& gone) { return !gone; });
+  for (const QPointer<QObject>& object : objects) {
+    if (!object) continue;
+    if (hidden(object)) {
+      if (std::find(renamedWhileHidden.begin(), renamedWhileHidden.end(), object) == renamedWhileHidden.end())
+        renamedWhileHidden.emplace_back(object);
+    } else {
+      announceName(object);
+    }
+  }
 }
 
 void handle(QAccessibleEvent* event) {
@@ -100,15 +113,17 @@ void handle(QAccessibleEvent* event) {
     case QAccessible::NameChanged: {
       QObject* object = event->object();
       if (!object || event->child() >= 0) break;
-      // A widget that nobody can see goes at once: nothing else about it is
-      // heard meanwhile, and a screen reader keeps its name for when it shows.
-      if (hidden(object)) {
-        announceName(object);
-        return;
-      }
       if (renamed.empty()) QTimer::singleShot(0, announceRenamed);
       if (std::find(renamed.begin(), renamed.end(), object) == renamed.end()) renamed.emplace_back(object);
       return;
+    }
+    case QAccessible::ObjectShow: {
+      const auto waiting = std::find(renamedWhileHidden.begin(), renamedWhileHidden.end(), event->object());
+      if (waiting != renamedWhileHidden.end()) {
+        renamedWhileHidden.erase(waiting);
+        announceName(event->object());
+      }
+      break;
     }
     case QAccessible::DescriptionChanged: {
       QAccessibleInterface* iface = event->accessibleInterface();
@@ -154,16 +169,16 @@ QAccessibleInterface* gameAccessible(const QString& className, QObject* object) 
 
 }  // namespace
 
-void Announce(QObject* object, const QString& text) {
-  if (announcementListener) announcementListener(object, text);
-  if (!installed) return;
-  QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-  if (!iface) return;
-  if (sendWithText(iface, "accessible-description", text))
-    sendWithText(iface, "accessible-description", iface->text(QAccessible::Description));
+void Announce(QWidget* widget, const QString& text) {
+  if (announcementListener && !text.isEmpty()) announcementListener(widget, text);
+  // A screen reader tells a description only when it differs from the one
+  // before it; the same news twice is told twice.
+  QString told = text;
+  if (!told.isEmpty() && widget->accessibleDescription() == told) told += QLatin1Char(' ');
+  widget->setAccessibleDescription(told);
 }
 
-void SetAnnouncementListener(std::function<void(QObject*, const QString&)> listener) {
+void SetAnnouncementListener(std::function<void(QWidget*, const QString&)> listener) {
   announcementListener = std::move(listener);
 }
 

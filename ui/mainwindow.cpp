@@ -293,7 +293,7 @@ void MainWindow::howToPlay() {
 
 template <typename Action>
 void MainWindow::act(Action action, bool count) {
-  narrator_->begin();
+  narrator_->begin(count);
   seen_ = tableView();
   counted_ = count;
   finalScore_.reset();

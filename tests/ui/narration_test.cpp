@@ -10,6 +10,7 @@
 
 #include "ordered_game_window.h"
 #include "ui/announce.h"
+#include "ui/narration.h"
 #include "ui/tablenews.h"
 #include "ui_test_support.h"
 
@@ -22,7 +23,7 @@ using ui_test::child;
 class NarrationTest : public ui_test::OrderedGameTest {
  protected:
   void SetUp() override {
-    SetAnnouncementListener([this](QObject* object, const QString& text) {
+    SetAnnouncementListener([this](QWidget* object, const QString& text) {
       told.emplace_back(object->objectName(), text);
     });
     ui_test::OrderedGameTest::SetUp();
@@ -31,8 +32,19 @@ class NarrationTest : public ui_test::OrderedGameTest {
 
   QPushButton* button(const char* name) { return child<QPushButton>(window.get(), QString::fromLatin1(name)); }
   QString focusName() { return window->focusWidget() ? window->focusWidget()->objectName() : QString(); }
+  // News waits until the focus has settled on the widget that tells it.
+  static void settle() { QTest::qWait(Narrator::SettleMs + 150); }
+  // Headless, a window is not made active again by itself when its dialogs close.
+  void backFromDialogs() {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    settle();
+  }
   // What was told since the last call, each with the widget it was told through.
-  std::vector<std::pair<QString, QString>> heard() { return std::exchange(told, {}); }
+  std::vector<std::pair<QString, QString>> heard() {
+    settle();
+    return std::exchange(told, {});
+  }
   // Answers the next claim window with `claim` and the score report with OK.
   void claimThenOk(int claim) {
     answerNextModal([this, claim](QWidget* w) {
@@ -48,36 +60,47 @@ using Told = std::vector<std::pair<QString, QString>>;
 
 TEST_F(NarrationTest, EachKeyTellsWhatItDidThroughTheFocus) {
   key(Qt::Key_F2);
-  EXPECT_EQ(heard(), (Told{{"client", "Your hand: Ace of Clubs, Two of Clubs, Three of Clubs, Six of Clubs, "
-                                      "Seven of Clubs, Eight of Clubs. Hands left: 6."}}));
-  EXPECT_EQ(focusName(), QStringLiteral("client"));
+  // No button is shown: the focus goes to the silent place, which tells the deal.
+  EXPECT_EQ(heard(), (Told{{"silentPlace", "Your hand: Ace of Clubs, Two of Clubs, Three of Clubs, Six of Clubs, "
+                                           "Seven of Clubs, Eight of Clubs. Hands left: 6."}}));
+  EXPECT_EQ(focusName(), QStringLiteral("silentPlace"));
 
   key(Qt::Key_2);
-  EXPECT_EQ(heard(), (Told{{"client", "Two of Clubs, raised."}}));
-  // The second card brings Send to Crib, which takes the focus after the card is told.
+  EXPECT_EQ(heard(), (Told{{"silentPlace", "Two of Clubs, raised."}}));
+  // The second card brings Send to Crib, which takes the focus with no
+  // description, then tells the card once the focus has settled.
   key(Qt::Key_5);
-  EXPECT_EQ(heard(), (Told{{"client", "Seven of Clubs, raised."}}));
+  EXPECT_EQ(focusName(), QStringLiteral("btnSendToCrib"));
+  EXPECT_TRUE(button("btnSendToCrib")->accessibleDescription().isEmpty());
+  EXPECT_TRUE(told.empty());
+  EXPECT_EQ(heard(), (Told{{"btnSendToCrib", "Seven of Clubs, raised."}}));
   EXPECT_EQ(focusName(), QStringLiteral("btnSendToCrib"));
   key(Qt::Key_3);
   EXPECT_EQ(heard(), (Told{{"btnSendToCrib", "Three of Clubs stays down: two cards are raised already."}}));
-  // Lowered, the button goes, and the focus rests on the table.
+  // Lowered, the button goes, and the focus goes back to the silent place.
   key(Qt::Key_5);
-  EXPECT_EQ(heard(), (Told{{"client", "Seven of Clubs, lowered."}}));
-  EXPECT_EQ(focusName(), QStringLiteral("client"));
+  EXPECT_EQ(heard(), (Told{{"silentPlace", "Seven of Clubs, lowered."}}));
+  EXPECT_EQ(focusName(), QStringLiteral("silentPlace"));
   key(Qt::Key_5);
   heard();
 
   // The starter's news goes with the button that takes the focus.
   key(Qt::Key_Space);
-  EXPECT_TRUE(heard().empty());
+  const QString starter =
+      QStringLiteral("Starter: Nine of Clubs. Your hand: Ace of Clubs, Three of Clubs, Six of Clubs, Eight of Clubs.");
+  EXPECT_EQ(heard(), (Told{{"btnComputeHand", starter}}));
   EXPECT_EQ(focusName(), QStringLiteral("btnComputeHand"));
-  EXPECT_EQ(button("btnComputeHand")->accessibleDescription(),
-            QStringLiteral("Starter: Nine of Clubs. Your hand: Ace of Clubs, Three of Clubs, Six of Clubs, Eight of Clubs."));
+  EXPECT_EQ(button("btnComputeHand")->accessibleDescription(), starter);
 
-  // A place that shows a card says it when its card cannot move.
+  // A place that shows a card says it when its card cannot move; the news
+  // before it is replaced, not told again.
   key(Qt::Key_1);
   EXPECT_EQ(heard(), (Told{{"btnComputeHand", "Ace of Clubs."}}));
-  EXPECT_TRUE(button("btnComputeHand")->accessibleDescription().isEmpty());
+  EXPECT_EQ(button("btnComputeHand")->accessibleDescription(), QStringLiteral("Ace of Clubs."));
+  // The same words again are still a change a screen reader tells.
+  key(Qt::Key_1);
+  EXPECT_EQ(heard(), (Told{{"btnComputeHand", "Ace of Clubs."}}));
+  EXPECT_NE(button("btnComputeHand")->accessibleDescription(), QStringLiteral("Ace of Clubs."));
 }
 
 TEST_F(NarrationTest, ACountTellsTheCountersAndTheCribOnceThePegHasArrived) {
@@ -88,19 +111,20 @@ TEST_F(NarrationTest, ACountTellsTheCountersAndTheCribOnceThePegHasArrived) {
   heard();
   claimThenOk(9);
   key(Qt::Key_Space);
+  backFromDialogs();
   EXPECT_EQ(focusName(), QStringLiteral("btnComputeCrib"));
   EXPECT_EQ(button("btnComputeCrib")->accessibleDescription(),
             QStringLiteral("Score: 9, Muggins: 0, Hands left: 6. "
                            "The crib: Four of Clubs, Five of Clubs, Two of Clubs, Seven of Clubs."));
 
-  // R reads the table through the focus; the button's news is not told again.
+  // R reads the table through the focus.
+  heard();
   key(Qt::Key_R);
-  EXPECT_EQ(heard(), (Told{{"btnComputeCrib",
-                            "Your hand: Ace of Clubs, Three of Clubs, Six of Clubs, Eight of Clubs. "
-                            "Starter: Nine of Clubs. "
-                            "The crib: Four of Clubs, Five of Clubs, Two of Clubs, Seven of Clubs. "
-                            "Score: 9, Muggins: 0, Hands left: 6."}}));
-  EXPECT_TRUE(button("btnComputeCrib")->accessibleDescription().isEmpty());
+  const QString table = QStringLiteral(
+      "Your hand: Ace of Clubs, Three of Clubs, Six of Clubs, Eight of Clubs. Starter: Nine of Clubs. "
+      "The crib: Four of Clubs, Five of Clubs, Two of Clubs, Seven of Clubs. Score: 9, Muggins: 0, Hands left: 6.");
+  EXPECT_EQ(heard(), (Told{{"btnComputeCrib", table}}));
+  EXPECT_EQ(button("btnComputeCrib")->accessibleDescription(), table);
 
   // The crib counts 6; claimed 4, the Muggins box comes too.
   answerNextModal([this](QWidget* w) {
@@ -111,12 +135,11 @@ TEST_F(NarrationTest, ACountTellsTheCountersAndTheCribOnceThePegHasArrived) {
     });
   });
   key(Qt::Key_Space);
+  backFromDialogs();
   EXPECT_EQ(focusName(), QStringLiteral("btnSendToCrib"));
   EXPECT_EQ(button("btnSendToCrib")->text(), QStringLiteral("Next Hand"));
   EXPECT_EQ(button("btnSendToCrib")->accessibleDescription(), QStringLiteral("Score: 13, Muggins: 2, Hands left: 6."));
   // The description is news of the moment: gone once the focus has left.
-  window->activateWindow();  // headless, the window is not given it back by itself
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   window->centralWidget()->setFocus();
   EXPECT_TRUE(button("btnSendToCrib")->accessibleDescription().isEmpty());
 }
@@ -130,9 +153,10 @@ TEST(NarrationPeg, AKeyDuringThePegMoveSaysWhyNothingHappens) {
   });
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   std::vector<QString> told;
-  SetAnnouncementListener([&](QObject*, const QString& text) { told.push_back(text); });
+  SetAnnouncementListener([&](QWidget*, const QString& text) { told.push_back(text); });
   window->ResetPegBoard();
   window->PegPoints(3, 0);
+  QTest::qWait(Narrator::SettleMs + 150);
   SetAnnouncementListener({});
   EXPECT_EQ(told, (std::vector<QString>{"The peg is moving."}));  // once, for two keys
   EXPECT_FALSE(window->IsHandCardRaised(0));
