@@ -126,6 +126,11 @@ void handle(QAccessibleEvent* event) {
       break;
     }
     case QAccessible::DescriptionChanged: {
+      // A window not shown yet is read whole when it opens, descriptions
+      // included. Told of a change just before the window's focus, a screen
+      // reader that reads focus changes first (Orca 48) would read it again.
+      const auto* widget = qobject_cast<QWidget*>(event->object());
+      if (widget && !widget->window()->isVisible()) return;
       QAccessibleInterface* iface = event->accessibleInterface();
       if (iface && sendWithText(iface, "accessible-description", iface->text(QAccessible::Description))) return;
       break;

@@ -6,8 +6,8 @@ Orca said. It presses the game's documented keys alone, learns its cards
 from speech, counts them by the rules and claims the true count, so Muggins
 and Recount must never be heard; it checks every counter it hears against
 its own bookkeeping. A sentence said twice within a second fails the test,
-and so does speech about a button that is not shown. The accessibility tree
-is read only to confirm what was heard, never to decide.
+and so does speech about a button or window that is not shown. The
+accessibility tree is read only to confirm what was heard, never to decide.
 
 usage: byear_test.py GAME
 """
@@ -67,11 +67,14 @@ class EarPlayer:
         for line in self.voice.lines(since):
             m = re.fullmatch(r"(.*?) " + BUTTON + r"\.", line.strip())
             if m:
-                self.confirm_button(m.group(1), key)
+                self.confirm(m.group(1), key, button=True)
+            m = re.match(r"^(?:alert (.+?)\.|(.+?) (?:dialog|frame)\b)", line.strip())
+            if m:
+                self.confirm(m.group(1) or m.group(2), key, button=False)
         return text
 
-    def confirm_button(self, caption, key):
-        """A button heard is a button shown: asked of the accessibility bus."""
+    def confirm(self, name, key, button):
+        """A button or window heard is one shown: asked of the accessibility bus."""
         import pyatspi
         import reader
         for app in reader.children(pyatspi.Registry.getDesktop(0)):
@@ -80,11 +83,13 @@ class EarPlayer:
                     continue
             except Exception:
                 continue
-            for node, _ in reader.walk(app):
-                if reader.name(node) == caption and reader.showing(node) and \
-                        node.getRole() == pyatspi.ROLE_PUSH_BUTTON:
+            nodes = (n for n, _ in reader.walk(app)) if button else reader.children(app)
+            for node in nodes:
+                if reader.name(node) == name and reader.showing(node) and \
+                        (not button or node.getRole() == pyatspi.ROLE_PUSH_BUTTON):
                     return
-        self.check(False, f"after {key}, heard of a button {caption!r} that is not shown")
+        what = "button" if button else "window"
+        self.check(False, f"after {key}, heard of a {what} {name!r} that is not shown")
 
     def counters(self, text, left, what):
         m = re.search(r"Score: (-?\d+), Muggins: (\d+), Hands left: (\d+)\.", text)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -214,6 +215,31 @@ TEST(AnnounceLifetime, ALateAnnouncementLeavesRemovalAndInstallBalanced) {
   QAccessibleEvent focus(&label, QAccessible::Focus);
   handler()(&focus);
   EXPECT_EQ(delivered, 1);
+  RemoveAnnouncer();
+  QAccessible::installUpdateHandler(before);
+}
+
+// A window's descriptions are read with it when it opens; a change made
+// before it shows is not sent, or a screen reader could read it twice.
+TEST(AnnounceDescriptions, OnlyThoseOfShownWindowsAreSent) {
+  static std::vector<QAccessible::Event> sent;
+  sent.clear();
+  const QAccessible::UpdateHandler before =
+      QAccessible::installUpdateHandler([](QAccessibleEvent* e) { sent.push_back(e->type()); });
+  InstallAnnouncer();
+  const QAccessible::UpdateHandler stage = QAccessible::installUpdateHandler(nullptr);
+  QAccessible::installUpdateHandler(stage);
+  QDialog window;
+  auto* ok = new QPushButton(QStringLiteral("OK"), &window);
+  ok->setAccessibleDescription(QStringLiteral("Place 1: Kit, 108."));
+  QAccessibleEvent early(ok, QAccessible::DescriptionChanged);
+  stage(&early);
+  EXPECT_TRUE(sent.empty());
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  QAccessibleEvent later(ok, QAccessible::DescriptionChanged);
+  stage(&later);
+  EXPECT_EQ(sent, std::vector<QAccessible::Event>{QAccessible::DescriptionChanged});
   RemoveAnnouncer();
   QAccessible::installUpdateHandler(before);
 }
