@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "ordered_game_window.h"
 #include "ui/announce.h"
@@ -232,14 +233,17 @@ TEST(AnnounceDescriptions, OnlyThoseOfShownWindowsAreSent) {
   QDialog window;
   auto* ok = new QPushButton(QStringLiteral("OK"), &window);
   ok->setAccessibleDescription(QStringLiteral("Place 1: Kit, 108."));
+  // Only description changes count here: Qt sends others of its own.
+  const auto described = [] { return std::count(sent.begin(), sent.end(), QAccessible::DescriptionChanged); };
   QAccessibleEvent early(ok, QAccessible::DescriptionChanged);
   stage(&early);
-  EXPECT_TRUE(sent.empty());
+  EXPECT_EQ(described(), 0);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  sent.clear();
   QAccessibleEvent later(ok, QAccessible::DescriptionChanged);
   stage(&later);
-  EXPECT_EQ(sent, std::vector<QAccessible::Event>{QAccessible::DescriptionChanged});
+  EXPECT_EQ(described(), 1);
   RemoveAnnouncer();
   QAccessible::installUpdateHandler(before);
 }
