@@ -15,6 +15,7 @@ usage: byear_test.py GAME
 import os
 import random
 import re
+import subprocess
 import sys
 import tempfile
 import time
@@ -198,6 +199,15 @@ def main():
     missing = desktop.missing_tools(accessibility=True) + speech.missing_tools()
     if missing:
         print("skipped: missing " + ", ".join(missing))
+        sys.exit(desktop.SKIP)
+    # Orca 48 (Debian 13) plays the game through, but under load it reads a
+    # dialog's focus twice and cuts the first reading short, which this test
+    # would take for the game's fault. There it runs only on request.
+    version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    major = re.search(r"(\d+)\.", version)
+    if major and int(major.group(1)) > 43 and not os.environ.get("VANTRELL_ORCA_ANY_VERSION"):
+        print(f"skipped: written against Orca 43; this is {version.strip()} "
+              "(set VANTRELL_ORCA_ANY_VERSION=1 to run it anyway)")
         sys.exit(desktop.SKIP)
     rules.self_check()
     program = sys.argv[1]
