@@ -193,13 +193,8 @@ class EarPlayer:
 
 
 def main():
-    if len(sys.argv) < 2:
-        print(__doc__)
-        sys.exit(2)
-    missing = desktop.missing_tools(accessibility=True) + speech.missing_tools()
-    if missing:
-        print("skipped: missing " + ", ".join(missing))
-        sys.exit(desktop.SKIP)
+    program = desktop.game_argument(__doc__)
+    desktop.skip_unless_tools(accessibility=True, more=speech.missing_tools())
     # Orca 48 (Debian 13) plays the game through, but under load it reads a
     # dialog's focus twice and cuts the first reading short, which this test
     # would take for the game's fault. There it runs only on request.
@@ -210,7 +205,6 @@ def main():
               "(set VANTRELL_ORCA_ANY_VERSION=1 to run it anyway)")
         sys.exit(desktop.SKIP)
     rules.self_check()
-    program = sys.argv[1]
     seed = desktop.seed()
     with Desktop() as d, tempfile.TemporaryDirectory() as folder:
         desktop.write_scores(folder, LOW_TABLE)

@@ -36,8 +36,8 @@ def missing_tools(accessibility=False):
     return missing
 
 
-def skip_unless_tools(accessibility=False):
-    missing = missing_tools(accessibility)
+def skip_unless_tools(accessibility=False, more=()):
+    missing = missing_tools(accessibility) + list(more)
     if missing:
         print("skipped: missing " + ", ".join(missing))
         sys.exit(SKIP)
@@ -247,6 +247,14 @@ class Desktop:
 
     def type(self, text):
         subprocess.run(["xdotool", "type", "--delay", "40", text], env=self.env, check=True, timeout=20)
+
+
+def game_argument(usage):
+    """The game's path, the one argument of a whole-game test."""
+    if len(sys.argv) < 2:
+        print(usage)
+        sys.exit(2)
+    return sys.argv[1]
 
 
 def seed():

@@ -266,12 +266,9 @@ class Player:
 
 
 def main():
-    if len(sys.argv) < 2:
-        print(__doc__)
-        sys.exit(2)
+    program = desktop.game_argument(__doc__)
     desktop.skip_unless_tools(accessibility=True)
     rules.self_check()
-    program = sys.argv[1]
     seed = desktop.seed()
     with Desktop() as d, tempfile.TemporaryDirectory() as folder:
         desktop.write_scores(folder, LOW_TABLE)
